@@ -1,19 +1,22 @@
 # add_velora_module(<target> FILE <8.3 name> SOURCES ... [RESOURCES <script.rc>] [LIBS ...])
 #
 # Builds a program (.EXE) or library (.DLL, .SAV) of the package as a shared object named with its
-# 8.3 file name in build/package/. The platform loads a private copy per program instance, so the
-# object binds its own symbols to itself and exports only its module definition; a check after
-# the link rejects modules that import host C-library services the platform replaces.
+# 8.3 file name (in build/package/ unless OUTPUT_DIRECTORY says otherwise). The platform loads a
+# private copy per program instance, so the object binds its own symbols to itself and exports
+# only its module definition and resources (the version script makes everything else local); a
+# check after the link rejects modules that import host C-library services the platform replaces.
 set(VELORA_MODULE_MAP ${CMAKE_CURRENT_LIST_DIR}/module.map)
 set(VELORA_IMPORT_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_module_imports.sh)
 
 function(add_velora_module target)
-    cmake_parse_arguments(MODULE "" "FILE;RESOURCES" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(MODULE "" "FILE;RESOURCES;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+    if(NOT MODULE_OUTPUT_DIRECTORY)
+        set(MODULE_OUTPUT_DIRECTORY ${VELORA_PACKAGE_DIR})
+    endif()
     add_library(${target} MODULE ${MODULE_SOURCES})
     set_target_properties(${target} PROPERTIES
         PREFIX "" SUFFIX "" OUTPUT_NAME ${MODULE_FILE}
-        LIBRARY_OUTPUT_DIRECTORY ${VELORA_PACKAGE_DIR}
-        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+        LIBRARY_OUTPUT_DIRECTORY ${MODULE_OUTPUT_DIRECTORY}
         BUILD_RPATH "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
     target_link_libraries(${target} PRIVATE velora_platform ${MODULE_LIBS})
     target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined

@@ -4,3 +4,4 @@
 #include "win16/runtime.h"
 #include "win16/task.h"
 #include "win16/types.h"
+#include "win16/module.h"

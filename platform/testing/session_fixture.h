@@ -14,19 +14,19 @@
 namespace platform::testing {
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     SessionTest();
     ~SessionTest() override;
 
@@ -41,7 +41,7 @@ protected:
     // Runs until idle and fails the test unless the outcome is the expected one.
     RunResult run_expecting(RunOutcome expected);
 
-private:
+  private:
     TempFolder folder_;
     SessionConfig config_;
     std::unique_ptr<Session> session_;

@@ -27,7 +27,9 @@ void HandleTable::release(uint16_t value) {
     }
 }
 
-HandleType HandleTable::type_of(uint16_t value) const { return slots_[value].type; }
+HandleType HandleTable::type_of(uint16_t value) const {
+    return slots_[value].type;
+}
 
 void* HandleTable::find(uint16_t value, HandleType type) const {
     const Slot& slot = slots_[value];

@@ -31,7 +31,7 @@ enum class HandleType : uint8_t {
 };
 
 class HandleTable {
-public:
+  public:
     HandleTable();
 
     // A fresh value for the object, or 0 when all values are taken. Freed values are handed out
@@ -48,7 +48,7 @@ public:
     }
     size_t live_count() const { return live_; }
 
-private:
+  private:
     struct Slot {
         HandleType type = HandleType::Free;
         void* object = nullptr;

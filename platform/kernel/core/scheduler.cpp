@@ -71,7 +71,9 @@ const char* state_name(TaskState state) {
 
 }  // namespace
 
-TaskId current_task_id() { return t_current ? t_current->id : 0; }
+TaskId current_task_id() {
+    return t_current ? t_current->id : 0;
+}
 
 std::string RunResult::describe() const {
     static constexpr const char* outcomes[] = {"idle", "all tasks exited", "DEADLOCK", "LIVELOCK",
@@ -100,9 +102,13 @@ Scheduler::~Scheduler() {
     reap_threads();
 }
 
-void Scheduler::add_observer(TaskObserver* observer) { observers_.push_back(observer); }
+void Scheduler::add_observer(TaskObserver* observer) {
+    observers_.push_back(observer);
+}
 
-void Scheduler::remove_observer(TaskObserver* observer) { std::erase(observers_, observer); }
+void Scheduler::remove_observer(TaskObserver* observer) {
+    std::erase(observers_, observer);
+}
 
 TaskRecord* Scheduler::find(TaskId id) const {
     return session_.handles().find_as<TaskRecord>(id, HandleType::Task);
@@ -126,7 +132,9 @@ TaskRecord* Scheduler::self_or_abort(const char* call) const {
     return t_current;
 }
 
-TaskId Scheduler::current() const { return current_task_id(); }
+TaskId Scheduler::current() const {
+    return current_task_id();
+}
 
 TaskId Scheduler::start(TaskStart start) {
     auto record = std::make_unique<TaskRecord>();
@@ -290,7 +298,9 @@ void Scheduler::wake(TaskId task) {
     }
 }
 
-void Scheduler::wake_at(TaskId task, uint64_t tick) { deadlines_.emplace(tick, task); }
+void Scheduler::wake_at(TaskId task, uint64_t tick) {
+    deadlines_.emplace(tick, task);
+}
 
 void Scheduler::wake_due_deadlines() {
     if (deadlines_.empty()) {
@@ -320,7 +330,9 @@ int Scheduler::at_exit(void (*handler)()) {
     return 0;
 }
 
-bool Scheduler::exiting() const { return t_current && t_current->exiting; }
+bool Scheduler::exiting() const {
+    return t_current && t_current->exiting;
+}
 
 void Scheduler::exit(int code) {
     TaskRecord* self = self_or_abort("exit");
@@ -421,13 +433,14 @@ std::vector<TaskSnapshot> Scheduler::snapshot() const {
         if (task->state == TaskState::Exited) {
             continue;
         }
-        result.push_back(
-            {task->id, task->module, task->state, task->wait_kind, task->wait_reason});
+        result.push_back({task->id, task->module, task->state, task->wait_kind, task->wait_reason});
     }
     return result;
 }
 
-RunResult Scheduler::result(RunOutcome outcome) const { return {outcome, snapshot()}; }
+RunResult Scheduler::result(RunOutcome outcome) const {
+    return {outcome, snapshot()};
+}
 
 RunOutcome Scheduler::idle_outcome() const {
     bool any_alive = false;
@@ -466,7 +479,9 @@ RunResult Scheduler::drive(const std::function<bool()>& stop) {
     }
 }
 
-RunResult Scheduler::run_until_idle() { return drive(nullptr); }
+RunResult Scheduler::run_until_idle() {
+    return drive(nullptr);
+}
 
 RunResult Scheduler::run_until(const std::function<bool()>& stop) {
     driver_wants_every_turn_ = true;

@@ -58,7 +58,7 @@ struct TaskStart {
 };
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Session& session);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -114,7 +114,7 @@ public:
     std::string module_of(TaskId task) const;
     void set_livelock_limit(uint32_t empty_polls) { livelock_limit_ = empty_polls; }
 
-private:
+  private:
     TaskRecord* self_or_abort(const char* call) const;
     TaskRecord* find(TaskId id) const;
     TaskRecord* next_ready_after(const TaskRecord* from) const;

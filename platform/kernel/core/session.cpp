@@ -23,6 +23,12 @@ Session::Session(SessionConfig config) : config_(std::move(config)) {
 // Tasks go first (their ends still reach the services), then the services, newest first.
 Session::~Session() {
     scheduler_->stop_all();
+    while (!end_steps_.empty()) {
+        std::function<void()> step = std::move(end_steps_.back());
+        end_steps_.pop_back();
+        step();
+    }
+    ending_ = true;
     while (!services_.empty()) {
         services_.pop_back();
     }
@@ -38,6 +44,13 @@ Session& Session::current() {
     return *g_current;
 }
 
-Session* Session::current_or_null() { return g_current; }
+Session* Session::current_or_null() {
+    return g_current;
+}
+
+void Session::fatal_service_after_end() {
+    std::fprintf(stderr, "platform: a service was asked for while the session was ending\n");
+    std::abort();
+}
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // destroyed in reverse order of creation when the session ends, after every task has been stopped.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -17,7 +18,7 @@ namespace platform {
 class Scheduler;
 
 class Session {
-public:
+  public:
     explicit Session(SessionConfig config);
     ~Session();
     Session(const Session&) = delete;
@@ -32,8 +33,15 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     HandleTable& handles() { return handles_; }
 
+    // Steps that must run when the session ends, after its tasks are stopped and while every
+    // service still exists (libraries' exit routines, for instance). They run newest first.
+    void at_end(std::function<void()> step) { end_steps_.push_back(std::move(step)); }
+
     template <typename Service>
     Service& service() {
+        if (ending_) {
+            fatal_service_after_end();
+        }
         std::type_index key(typeid(Service));
         for (auto& [type, holder] : services_) {
             if (type == key) {
@@ -46,7 +54,7 @@ public:
         return value;
     }
 
-private:
+  private:
     struct HolderBase {
         virtual ~HolderBase() = default;
     };
@@ -56,8 +64,12 @@ private:
         Service value;
     };
 
+    [[noreturn]] static void fatal_service_after_end();
+
     SessionConfig config_;
     HandleTable handles_;
+    std::vector<std::function<void()>> end_steps_;
+    bool ending_ = false;
     std::vector<std::pair<std::type_index, std::unique_ptr<HolderBase>>> services_;
     std::unique_ptr<Scheduler> scheduler_;
 };

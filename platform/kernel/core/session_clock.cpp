@@ -49,9 +49,13 @@ SessionClock::SessionClock(Session& session)
       epoch_ms_at_tick_zero_(civil_to_epoch_ms(LocalTime{})),
       real_start_ns_(steady_ns()) {}
 
-uint64_t SessionClock::real_ticks() const { return (steady_ns() - real_start_ns_) / 1'000'000; }
+uint64_t SessionClock::real_ticks() const {
+    return (steady_ns() - real_start_ns_) / 1'000'000;
+}
 
-uint64_t SessionClock::now_exact() const { return virtual_ ? virtual_ticks_ : real_ticks(); }
+uint64_t SessionClock::now_exact() const {
+    return virtual_ ? virtual_ticks_ : real_ticks();
+}
 
 uint32_t SessionClock::ticks() {
     if (virtual_) {
@@ -92,8 +96,8 @@ LocalTime SessionClock::local_time() {
     t.hour = parts.tm_hour;
     t.minute = parts.tm_min;
     t.second = parts.tm_sec;
-    t.hundredths = static_cast<int>(
-        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10);
+    t.hundredths =
+        static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10);
     t.weekday = parts.tm_wday;
     return t;
 }

@@ -22,7 +22,7 @@ struct LocalTime {
 };
 
 class SessionClock {
-public:
+  public:
     explicit SessionClock(Session& session);
 
     bool is_virtual() const { return virtual_; }
@@ -38,7 +38,7 @@ public:
     // Virtual ticks without advancing by the quantum (for the scheduler's deadlines).
     uint64_t now_exact() const;
 
-private:
+  private:
     uint64_t real_ticks() const;
     void pace_repeated_reads(uint64_t value);
 

@@ -6,14 +6,14 @@
 namespace platform {
 
 class TaskObserver {
-public:
+  public:
     virtual ~TaskObserver() = default;
     // Called on the parent's side before the child first runs; parent is 0 for a task the
     // session's driver started.
-    virtual void task_started(TaskId task, TaskId parent) = 0;
+    virtual void task_started(TaskId /*task*/, TaskId /*parent*/) {}
     // Called on the ending task's thread while it still runs: release what it owns, and add to
     // the report whatever it failed to release itself.
-    virtual void task_ended(TaskId task, std::vector<Leak>& leaks) = 0;
+    virtual void task_ended(TaskId /*task*/, std::vector<Leak>& /*leaks*/) {}
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 class SchedulerTest : public testing::SessionTest {
-protected:
+  protected:
     std::vector<std::string> trace;
 };
 
@@ -60,9 +60,7 @@ TEST_F(SchedulerTest, WakeBeforeWaitIsNotLost) {
 
 TEST_F(SchedulerTest, ExitCodeIsTheEntryResultOrTheExitArgument) {
     TaskId returns = scheduler().start({"returns", [] { return 7; }});
-    TaskId exits = scheduler().start({"exits", []() -> int {
-                                          rt_exit(3);
-                                      }});
+    TaskId exits = scheduler().start({"exits", []() -> int { rt_exit(3); }});
     run_expecting(RunOutcome::AllExited);
     ASSERT_NE(scheduler().end_of(returns), nullptr);
     EXPECT_EQ(scheduler().end_of(returns)->exit_code, 7);

@@ -1,0 +1,146 @@
+#include <string>
+
+#include "kernel/modules/command_line.h"
+#include "kernel/modules/module_registry.h"
+#include "testing/session_fixture.h"
+#include "win16/module.h"
+
+namespace platform {
+namespace {
+
+class ModuleTest : public testing::SessionTest {
+  protected:
+    ModuleTest() { config().package_dir = VELORA_TEST_MODULE_DIR; }
+
+    // The probe library stays loaded for the whole test, so what the modules record survives.
+    void SetUp() override {
+        session();
+        probe_ = LoadLibrary("PROBE.DLL");
+        ASSERT_GE(probe_.value(), 32) << "PROBE.DLL not found in " << VELORA_TEST_MODULE_DIR;
+    }
+
+    std::string probe_log() {
+        auto log = reinterpret_cast<LPCSTR (*)()>(GetProcAddress(probe_, "LOG"));
+        return log();
+    }
+
+    ModuleRegistry& modules() { return session().service<ModuleRegistry>(); }
+
+    HINSTANCE probe_;
+};
+
+TEST_F(ModuleTest, ProgramReceivesItsTailShowStateAndFileName) {
+    UINT result = WinExec("TESTPROG  hello world ", SW_SHOWNORMAL);
+    EXPECT_GT(result, 32u);
+    run_expecting(RunOutcome::AllExited);
+    EXPECT_EQ(probe_log(),
+              "start [hello world ] prev=0 show=1 runs=1 file=Z:\\TESTPROG.EXE\nend\n");
+}
+
+TEST_F(ModuleTest, EachProgramInstanceHasItsOwnDataAndSeesThePreviousInstance) {
+    ASSERT_GT(WinExec("TESTPROG yield", SW_SHOWNORMAL), 32u);
+    ASSERT_GT(WinExec("TESTPROG yield", 7), 32u);
+    run_expecting(RunOutcome::AllExited);
+    EXPECT_EQ(probe_log(),
+              "start [yield] prev=0 show=1 runs=1 file=Z:\\TESTPROG.EXE\n"
+              "start [yield] prev=1 show=7 runs=1 file=Z:\\TESTPROG.EXE\n"
+              "end\nend\n");
+}
+
+TEST_F(ModuleTest, LibraryDataIsSharedAndExportsResolveByNameAndOrdinal) {
+    HINSTANCE library = LoadLibrary("TESTLIB.DLL");
+    ASSERT_GE(library.value(), 32);
+    ASSERT_GT(WinExec("TESTPROG lib", SW_SHOWNORMAL), 32u);
+    ASSERT_GT(WinExec("TESTPROG lib", SW_SHOWNORMAL), 32u);
+    run_expecting(RunOutcome::AllExited);
+    std::string log = probe_log();
+    EXPECT_NE(log.find("count 1 2\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("count 3 4\n"), std::string::npos) << log;
+    EXPECT_EQ(GetModuleUsage(library), 1);
+}
+
+TEST_F(ModuleTest, InitialisationRunsOnceAndExitRoutineAtTheLastUnload) {
+    HINSTANCE first = LoadLibrary("TESTLIB");
+    HINSTANCE second = LoadLibrary("testlib.dll");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(GetModuleUsage(first), 2);
+    EXPECT_EQ(GetModuleHandle("TESTLIB"), first);
+    FreeLibrary(first);
+    EXPECT_EQ(probe_log(), "testlib init heap=1024\n");
+    FreeLibrary(first);
+    EXPECT_EQ(probe_log(), "testlib init heap=1024\ntestlib wep 0\n");
+    EXPECT_EQ(GetModuleHandle("TESTLIB"), HMODULE());
+    EXPECT_EQ(GetProcAddress(first, "COUNT"), nullptr);
+}
+
+TEST_F(ModuleTest, LoadFailuresReturnErrorCodesBelow32) {
+    struct Case {
+        const char* name;
+        uint16_t expected;
+    };
+    for (Case c :
+         {Case{"MISSING.DLL", 2}, Case{"NOINIT", 20}, Case{"TESTPROG.EXE", 11}, Case{"", 2}}) {
+        EXPECT_EQ(LoadLibrary(c.name).value(), c.expected) << c.name;
+    }
+}
+
+TEST_F(ModuleTest, WinExecOfAMissingProgramFailsAndIsLogged) {
+    EXPECT_EQ(WinExec("NOSUCH arg", SW_SHOWNORMAL), 2u);
+    ASSERT_EQ(modules().exec_log().size(), 1u);
+    EXPECT_EQ(modules().exec_log()[0].command_line, "NOSUCH arg");
+    EXPECT_EQ(modules().exec_log()[0].result, 2u);
+}
+
+TEST_F(ModuleTest, WinExecFromATaskRunsTheChildUntilItFirstWaits) {
+    ASSERT_GT(WinExec("TESTPROG exec", SW_SHOWNORMAL), 32u);
+    run_expecting(RunOutcome::AllExited);
+    EXPECT_EQ(probe_log(),
+              "start [exec] prev=0 show=1 runs=1 file=Z:\\TESTPROG.EXE\n"
+              "start [child] prev=1 show=1 runs=1 file=Z:\\TESTPROG.EXE\n"
+              "end\n"
+              "exec result above 32: 1\n"
+              "end\n");
+}
+
+TEST_F(ModuleTest, ModuleFileNameIsTruncatedToTheBuffer) {
+    HINSTANCE library = LoadLibrary("TESTLIB");
+    char buffer[8];
+    EXPECT_EQ(GetModuleFileName(library, buffer, sizeof buffer), 7);
+    EXPECT_STREQ(buffer, "Z:\\TEST");
+    EXPECT_EQ(GetModuleFileName(HINSTANCE(0x1234), buffer, sizeof buffer), 0);
+}
+
+TEST_F(ModuleTest, ExitCodeOfAProgramIsItsEntryResult) {
+    UINT instance = WinExec("TESTPROG four", SW_SHOWNORMAL);
+    TaskId task = modules().task_of(HINSTANCE(static_cast<uint16_t>(instance)));
+    ASSERT_NE(task, 0);
+    run_expecting(RunOutcome::AllExited);
+    ASSERT_NE(scheduler().end_of(task), nullptr);
+    EXPECT_EQ(scheduler().end_of(task)->exit_code, 4);
+}
+
+TEST(CommandLineTest, SplitsProgramFromTailKeepingTheTailsOwnBlanks) {
+    struct Case {
+        const char* line;
+        const char* program;
+        const char* tail;
+    };
+    for (Case c : {Case{"PROG 4660", "PROG", "4660"}, Case{"PROG 4660 ", "PROG", "4660 "},
+                   Case{"  PROG   a  b ", "PROG", "a  b "}, Case{"PROG", "PROG", ""},
+                   Case{"PROG   ", "PROG", ""}, Case{"", "", ""},
+                   Case{"C:\\DIR\\P.EXE x", "C:\\DIR\\P.EXE", "x"}}) {
+        ProgramCommand command = split_command_line(c.line);
+        EXPECT_EQ(command.program, c.program) << c.line;
+        EXPECT_EQ(command.tail, c.tail) << c.line;
+    }
+}
+
+TEST(CommandLineTest, AddsTheExtensionOnlyWhenTheNameHasNone) {
+    EXPECT_EQ(with_default_extension("PROGMAN", ".EXE"), "PROGMAN.EXE");
+    EXPECT_EQ(with_default_extension("README.", ".EXE"), "README.");
+    EXPECT_EQ(with_default_extension("A.B\\PROG", ".EXE"), "A.B\\PROG.EXE");
+    EXPECT_EQ(with_default_extension("VELLIB.DLL", ".DLL"), "VELLIB.DLL");
+}
+
+}  // namespace
+}  // namespace platform
