@@ -1,11 +1,27 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "launcher/options.h"
+#include "launcher/run_program.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("velora %s\n", VELORA_VERSION);
-        return 0;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    std::optional<launcher::Options> options = launcher::parse_options(arguments, error);
+    if (!options) {
+        std::fprintf(stderr, "velora: %s\n", error.c_str());
+        return 2;
     }
-    std::printf("usage: velora [--help] [--version]\n");
+    switch (options->action) {
+        case launcher::Action::Help:
+            std::fputs(launcher::usage_text(), stdout);
+            return 0;
+        case launcher::Action::Version:
+            std::printf("velora %s\n", VELORA_VERSION);
+            return 0;
+        case launcher::Action::Exec:
+            return launcher::run_program(*options);
+    }
     return 0;
 }

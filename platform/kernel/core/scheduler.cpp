@@ -8,6 +8,7 @@
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
 #include "kernel/core/task_observer.h"
+#include "kernel/core/turn_signal.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ struct TaskRecord {
     std::string module;
     std::function<int()> body;
     std::thread thread;
-    std::binary_semaphore turn{0};
+    TurnSignal turn;
     TaskState state = TaskState::Ready;
     WaitKind wait_kind = WaitKind::Event;
     std::string wait_reason;
@@ -217,16 +218,16 @@ void Scheduler::hand_baton(TaskRecord* from, TaskRecord* to) {
     if (to) {
         to->state = TaskState::Running;
         last_ran_ = to->id;
-        to->turn.release();
+        to->turn.give();
     } else {
         last_driver_turn_ns_ = steady_ns();
-        driver_turn_.release();
+        driver_turn_.give();
     }
     if (!from) {
-        driver_turn_.acquire();
+        driver_turn_.take();
         return;
     }
-    from->turn.acquire();
+    from->turn.take();
     t_current = from;
     if (from->kill_requested) {
         throw TaskUnwind{};
@@ -359,7 +360,7 @@ void Scheduler::run_at_exit_handlers(TaskRecord* task) {
 }
 
 void Scheduler::task_main(TaskRecord* task) {
-    task->turn.acquire();
+    task->turn.take();
     t_current = task;
     bool killed = task->kill_requested;
     if (!killed) {
@@ -399,10 +400,10 @@ void Scheduler::finish(TaskRecord* task, bool killed) {
     if (next) {
         next->state = TaskState::Running;
         last_ran_ = next->id;
-        next->turn.release();
+        next->turn.give();
     } else {
         last_driver_turn_ns_ = steady_ns();
-        driver_turn_.release();
+        driver_turn_.give();
     }
 }
 
@@ -436,6 +437,12 @@ std::vector<TaskSnapshot> Scheduler::snapshot() const {
         result.push_back({task->id, task->module, task->state, task->wait_kind, task->wait_reason});
     }
     return result;
+}
+
+bool Scheduler::quiescent() const {
+    return deadlines_.empty() && std::none_of(tasks_.begin(), tasks_.end(), [](const auto& task) {
+               return task->state == TaskState::Ready;
+           });
 }
 
 RunResult Scheduler::result(RunOutcome outcome) const {

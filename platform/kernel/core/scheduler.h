@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <semaphore>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +16,7 @@
 
 #include "kernel/core/leak_report.h"
 #include "kernel/core/session_config.h"
+#include "kernel/core/turn_signal.h"
 
 namespace platform {
 
@@ -107,6 +107,9 @@ class Scheduler {
     // Ends every remaining task without running its at-exit handlers.
     void stop_all();
 
+    // True when no task is ready to run and no deadline is pending: without outside input,
+    // nothing more can happen.
+    bool quiescent() const;
     std::vector<TaskSnapshot> snapshot() const;
     const std::vector<TaskEnd>& ended() const { return ended_; }
     const TaskEnd* end_of(TaskId task) const;
@@ -140,7 +143,7 @@ class Scheduler {
     std::multimap<uint64_t, TaskId> deadlines_;
     TaskRecord* running_ = nullptr;  // null: the driver holds the baton
     TaskId last_ran_ = 0;
-    std::binary_semaphore driver_turn_{0};
+    TurnSignal driver_turn_;
     bool driver_wants_every_turn_ = false;
     bool stopping_ = false;
     bool livelock_ = false;

@@ -1,0 +1,108 @@
+#include "launcher/options.h"
+
+#include <cctype>
+
+namespace launcher {
+
+namespace {
+
+bool parse_drive(const std::string& value, platform::DriveMapping& drive, std::string& error) {
+    if (value.size() < 3 || value[1] != '=' || !std::isalpha(static_cast<unsigned char>(value[0]))) {
+        error = "--drive expects LETTER=DIRECTORY, e.g. --drive D=/srv/data (got \"" + value + "\")";
+        return false;
+    }
+    drive.letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+    drive.host_root = value.substr(2);
+    if (drive.letter == 'W' || drive.letter == 'Z') {
+        error = std::string("drive ") + drive.letter + ": is reserved for the session's own files";
+        return false;
+    }
+    if (!std::filesystem::is_directory(drive.host_root)) {
+        error = "--drive " + value + ": " + drive.host_root.string() + " is not a directory";
+        return false;
+    }
+    drive.host_root = std::filesystem::absolute(drive.host_root);
+    return true;
+}
+
+}  // namespace
+
+const char* usage_text() {
+    return "usage: velora [OPTIONS] COMMAND [ARGUMENTS]\n"
+           "\n"
+           "Runs Velora's add-on package in an emulated Windows session.\n"
+           "\n"
+           "Commands:\n"
+           "  exec PROGRAM [TAIL]   start a program module by its 8.3 name (e.g. TESTPROG.EXE)\n"
+           "                        with TAIL as its command tail, exactly as given\n"
+           "\n"
+           "Options:\n"
+           "  --drive X=DIR         show host directory DIR as drive X: (repeatable);\n"
+           "                        C: is the current directory unless mapped here\n"
+           "  --windows-dir DIR     keep the Windows directory (WIN.INI ...) under DIR\n"
+           "                        (default: $XDG_STATE_HOME/velora or ~/.local/state/velora)\n"
+           "  --package-dir DIR     load the package's modules from DIR\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error) {
+    Options options;
+    size_t i = 0;
+    auto value_of = [&](const std::string& option) -> std::optional<std::string> {
+        if (i + 1 >= arguments.size()) {
+            error = option + " needs a value";
+            return std::nullopt;
+        }
+        return arguments[++i];
+    };
+    for (; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.action = Action::Help;
+            return options;
+        }
+        if (argument == "--version") {
+            options.action = Action::Version;
+            return options;
+        }
+        if (argument == "--drive") {
+            std::optional<std::string> value = value_of(argument);
+            platform::DriveMapping drive;
+            if (!value || !parse_drive(*value, drive, error)) {
+                return std::nullopt;
+            }
+            options.drives.push_back(drive);
+        } else if (argument == "--windows-dir" || argument == "--package-dir") {
+            std::optional<std::string> value = value_of(argument);
+            if (!value) {
+                return std::nullopt;
+            }
+            (argument == "--windows-dir" ? options.state_dir : options.package_dir) =
+                std::filesystem::absolute(*value);
+        } else if (argument.starts_with("-")) {
+            error = "unknown option " + argument + " (see velora --help)";
+            return std::nullopt;
+        } else {
+            break;
+        }
+    }
+    if (i == arguments.size()) {
+        options.action = Action::Help;
+        return options;
+    }
+    if (arguments[i] != "exec") {
+        error = "unknown command " + arguments[i] + " (see velora --help)";
+        return std::nullopt;
+    }
+    if (i + 1 >= arguments.size() || i + 3 < arguments.size()) {
+        error = "exec expects a program name and at most one command tail";
+        return std::nullopt;
+    }
+    options.action = Action::Exec;
+    options.program = arguments[i + 1];
+    options.tail = i + 2 < arguments.size() ? arguments[i + 2] : "";
+    return options;
+}
+
+}  // namespace launcher

@@ -1,0 +1,64 @@
+#include "launcher/run_program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+#include <thread>
+
+#include "kernel/core/scheduler.h"
+#include "kernel/core/session.h"
+#include "kernel/modules/module_registry.h"
+#include "launcher/session_setup.h"
+
+namespace launcher {
+
+int run_program(const Options& options) {
+    platform::SessionConfig config = interactive_session_config(options);
+    std::error_code error;
+    std::filesystem::create_directories(config.state_dir, error);
+    if (error) {
+        std::fprintf(stderr, "velora: cannot create the state folder %s: %s\n",
+                     config.state_dir.c_str(), error.message().c_str());
+        return 1;
+    }
+    platform::Session session(config);
+    auto& modules = session.service<platform::ModuleRegistry>();
+    uint16_t dos_error = 0;
+    std::optional<platform::LocatedFile> file = modules.locate(options.program, dos_error);
+    if (!file) {
+        std::fprintf(stderr, "velora: no program %s in %s\n", options.program.c_str(),
+                     config.package_dir.c_str());
+        return 1;
+    }
+    uint16_t started = modules.start_program({*file, options.tail, 1});
+    if (started < 32) {
+        std::fprintf(stderr, "velora: %s could not be started (error %u)\n",
+                     options.program.c_str(), started);
+        return 1;
+    }
+    platform::Scheduler& scheduler = session.scheduler();
+    platform::TaskId task = modules.task_of(HINSTANCE(started));
+    bool stuck = false;
+    scheduler.run_interactive(
+        [&] {
+            stuck = scheduler.is_alive(task) && scheduler.quiescent();
+            return !scheduler.is_alive(task) || stuck;
+        },
+        [](uint32_t timeout_ms) {
+            if (timeout_ms > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+            }
+        });
+    if (stuck) {
+        std::fprintf(stderr, "velora: %s waits for something that can never happen\n%s",
+                     options.program.c_str(),
+                     platform::RunResult{platform::RunOutcome::Idle, scheduler.snapshot()}
+                         .describe()
+                         .c_str());
+        return 1;
+    }
+    const platform::TaskEnd* end = scheduler.end_of(task);
+    return end ? end->exit_code & 0xFF : 1;
+}
+
+}  // namespace launcher

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "launcher/options.h"
+
+namespace launcher {
+namespace {
+
+std::optional<Options> parse(std::vector<std::string> arguments, std::string& error) {
+    return parse_options(arguments, error);
+}
+
+TEST(LauncherOptionsTest, ExecTakesTheProgramAndItsTailVerbatim) {
+    std::string error;
+    std::optional<Options> options = parse({"exec", "TOCRLF.EXE", "4660 "}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->action, Action::Exec);
+    EXPECT_EQ(options->program, "TOCRLF.EXE");
+    EXPECT_EQ(options->tail, "4660 ");
+}
+
+TEST(LauncherOptionsTest, DrivesMapLettersToDirectories) {
+    std::string error;
+    std::string here = std::filesystem::current_path().string();
+    std::optional<Options> options = parse({"--drive", "d=" + here, "exec", "X.EXE"}, error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_EQ(options->drives.size(), 1u);
+    EXPECT_EQ(options->drives[0].letter, 'D');
+    EXPECT_EQ(options->drives[0].host_root, std::filesystem::path(here));
+}
+
+TEST(LauncherOptionsTest, MistakesGiveOneClearLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message_part;
+    };
+    const Case cases[] = {
+        {{"--drive"}, "--drive needs a value"},
+        {{"--drive", "D"}, "LETTER=DIRECTORY"},
+        {{"--drive", "D=/no/such/folder"}, "is not a directory"},
+        {{"--drive", "W=/"}, "reserved"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"frob"}, "unknown command frob"},
+        {{"exec"}, "exec expects a program name"},
+        {{"--windows-dir"}, "--windows-dir needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.arguments, error)) << c.message_part;
+        EXPECT_NE(error.find(c.message_part), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(LauncherOptionsTest, NoCommandMeansHelp) {
+    std::string error;
+    EXPECT_EQ(parse({}, error)->action, Action::Help);
+    EXPECT_EQ(parse({"--version", "exec"}, error)->action, Action::Version);
+}
+
+}  // namespace
+}  // namespace launcher

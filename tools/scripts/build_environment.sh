@@ -1,0 +1,41 @@
+# Shared by ./velora and ./run-tests: makes sure the build dependencies are installed and that a
+# build tree is configured and up to date. Build output goes to stderr so that a program's own
+# output stays clean.
+
+velora_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
+                 libbenchmark-dev)
+
+velora_missing_packages() {
+    local package missing=()
+    for package in "${velora_packages[@]}"; do
+        if [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]]; then
+            missing+=("$package")
+        fi
+    done
+    echo "${missing[@]}"
+}
+
+velora_ensure_packages() {
+    local missing
+    missing="$(velora_missing_packages)"
+    [[ -z "$missing" ]] && return 0
+    if [[ "$(id -u)" -ne 0 ]]; then
+        echo "velora: missing build dependencies: $missing" >&2
+        echo "velora: install them with: sudo apt-get install $missing" >&2
+        return 1
+    fi
+    echo "velora: installing build dependencies: $missing" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    # shellcheck disable=SC2086
+    { apt-get update -qq && apt-get install -y -qq $missing; } >&2
+}
+
+# velora_build <source dir> <build dir> <build type>
+velora_build() {
+    local source="$1" tree="$2" type="$3"
+    if [[ ! -f "$tree/build.ninja" ]]; then
+        echo "velora: configuring $tree ($type)" >&2
+        cmake -S "$source" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE="$type" >&2
+    fi
+    cmake --build "$tree" -- --quiet >&2
+}
