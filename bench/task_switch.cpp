@@ -37,14 +37,18 @@ void TaskSwitch(benchmark::State& state) {
     }
     // Every exchange is two switches: to the partner and back.
     state.SetItemsProcessed(state.iterations() * exchanges * 2);
-    state.counters["ns_per_switch"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * exchanges * 2),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_switch"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * exchanges * 2),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
 
-BENCHMARK(TaskSwitch)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(7)
-    ->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(TaskSwitch)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

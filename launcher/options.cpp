@@ -7,8 +7,10 @@ namespace launcher {
 namespace {
 
 bool parse_drive(const std::string& value, platform::DriveMapping& drive, std::string& error) {
-    if (value.size() < 3 || value[1] != '=' || !std::isalpha(static_cast<unsigned char>(value[0]))) {
-        error = "--drive expects LETTER=DIRECTORY, e.g. --drive D=/srv/data (got \"" + value + "\")";
+    if (value.size() < 3 || value[1] != '=' ||
+        !std::isalpha(static_cast<unsigned char>(value[0]))) {
+        error =
+            "--drive expects LETTER=DIRECTORY, e.g. --drive D=/srv/data (got \"" + value + "\")";
         return false;
     }
     drive.letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
@@ -46,7 +48,8 @@ const char* usage_text() {
            "  --version             show the version\n";
 }
 
-std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error) {
+std::optional<Options> parse_options(const std::vector<std::string>& arguments,
+                                     std::string& error) {
     Options options;
     size_t i = 0;
     auto value_of = [&](const std::string& option) -> std::optional<std::string> {

@@ -27,8 +27,9 @@ std::filesystem::path default_package_dir() {
 platform::SessionConfig interactive_session_config(const Options& options) {
     platform::SessionConfig config;
     config.drives = options.drives;
-    bool has_c = std::any_of(config.drives.begin(), config.drives.end(),
-                             [](const platform::DriveMapping& drive) { return drive.letter == 'C'; });
+    bool has_c =
+        std::any_of(config.drives.begin(), config.drives.end(),
+                    [](const platform::DriveMapping& drive) { return drive.letter == 'C'; });
     if (!has_c) {
         config.drives.insert(config.drives.begin(),
                              {'C', std::filesystem::current_path(), platform::DriveType::Fixed});
