@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <cstdint>
 
 #include "kernel/core/session.h"
 #include "kernel/memory/runtime_heap.h"
@@ -20,11 +21,10 @@ void* rt_malloc(size_t size) {
 }
 
 void* rt_calloc(size_t count, size_t size) {
-    size_t total = 0;
-    if (__builtin_mul_overflow(count, size, &total)) {
+    if (size != 0 && count > SIZE_MAX / size) {
         return nullptr;
     }
-    return heap().allocate(total, true);
+    return heap().allocate(count * size, true);
 }
 
 void* rt_realloc(void* block, size_t size) {

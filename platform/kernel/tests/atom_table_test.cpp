@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct IntegerAtomCase {
     ATOM expected;  // 0: refused; 0xC000: stored as a string
 };
 
+void PrintTo(const IntegerAtomCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
+
 class IntegerAtomTest : public AtomTableTest,
                         public ::testing::WithParamInterface<IntegerAtomCase> {};
 
@@ -99,6 +104,10 @@ struct NameCopyCase {
     int size;
     std::string copied;
 };
+
+void PrintTo(const NameCopyCase& c, std::ostream* out) {
+    *out << "size " << c.size;
+}
 
 class NameCopyTest : public AtomTableTest, public ::testing::WithParamInterface<NameCopyCase> {};
 

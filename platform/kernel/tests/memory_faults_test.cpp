@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct AllocationRuleCase {
     DWORD size;
     bool succeeds;
 };
+
+void PrintTo(const AllocationRuleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AllocationRuleTest : public MemoryFaultsTest,
                            public ::testing::WithParamInterface<AllocationRuleCase> {};

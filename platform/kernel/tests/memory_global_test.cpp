@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ struct FreshBlockCase {
     UINT flags;
     bool zeroed;
 };
+
+void PrintTo(const FreshBlockCase& c, std::ostream* out) {
+    *out << "flags " << c.flags;
+}
 
 class FreshBlockTest : public GlobalMemoryTest,
                        public ::testing::WithParamInterface<FreshBlockCase> {};
@@ -154,6 +159,10 @@ struct ReAllocCase {
     bool succeeds;
     bool moves;
 };
+
+void PrintTo(const ReAllocCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReAllocTest : public GlobalMemoryTest, public ::testing::WithParamInterface<ReAllocCase> {};
 
