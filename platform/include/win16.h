@@ -1,6 +1,9 @@
 // The whole platform API.
 #pragma once
 
+#include "win16/atom.h"
+#include "win16/heap.h"
+#include "win16/memory.h"
 #include "win16/runtime.h"
 #include "win16/task.h"
 #include "win16/types.h"
