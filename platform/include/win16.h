@@ -1,6 +1,7 @@
 // The whole platform API.
 #pragma once
 
+#include "win16/profile.h"
 #include "win16/runtime.h"
 #include "win16/task.h"
 #include "win16/types.h"
