@@ -1,7 +1,8 @@
 // How a line of a profile file reads, and which names and values a line can hold.
 //
 //   [Section]        a section header: the name runs to the first "]" (or the line's end)
-//   key = value      an entry: the key runs to the first "=", blanks around key and value dropped
+//   key = value      an entry: the key runs to the first "=", blanks around key and value dropped;
+//                    a line whose key would be empty ("=value") is no entry
 //   ; remark         a comment; like blank lines and lines without "=", never taken as an entry
 //
 // Blanks are spaces and tabs. A line has no length limit: it is read whole, and only the

@@ -5,7 +5,7 @@
 
 #include "kernel/core/windows_directory.h"
 #include "kernel/profile/profile_service.h"
-#include "kernel/tests/profile_test_files.h"
+#include "kernel/tests/profile_test_support.h"
 #include "testing/session_fixture.h"
 #include "win16/profile.h"
 
@@ -106,9 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, ProfileGroupTitleTest,
                                            TitleCase{"StartingWithABracket", "[Main]", false},
                                            TitleCase{"StartingWithASemicolon", ";Games", false},
                                            TitleCase{"OfBlanksOnly", "   ", false}),
-                         [](const ::testing::TestParamInfo<TitleCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+                         testing::CaseName());
 
 TEST_F(ProfileApiTest, TitlesDifferingOnlyInCaseShareOneEntry) {
     ASSERT_EQ(WritePrivateProfileString("GroupIcon", "Main", "A.DLL 1", "VELORA.INI"), TRUE);
@@ -123,7 +121,7 @@ TEST_F(ProfileApiTest, DosPathsLeadNowhereUntilAResolverIsSet) {
         EXPECT_EQ(WritePrivateProfileString("A", "x", "1", name), FALSE) << name;
     }
     EXPECT_EQ(testing::entries_in(drive_c()), 0u);
-    EXPECT_EQ(testing::entries_in(windows_dir()), 0u);
+    EXPECT_FALSE(std::filesystem::exists(windows_dir()));
 }
 
 TEST_F(ProfileApiTest, DosPathsGoWhereTheResolverSays) {

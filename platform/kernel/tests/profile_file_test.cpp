@@ -6,7 +6,7 @@
 
 #include "kernel/profile/atomic_replace.h"
 #include "kernel/profile/profile_file.h"
-#include "kernel/tests/profile_test_files.h"
+#include "kernel/tests/profile_test_support.h"
 #include "testing/session_fixture.h"
 
 namespace platform {
@@ -83,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         EditCase{"RemovingAMissingSectionLeavesTheFileAsItWas", "[A]\nx=1", remove_section("B"),
                  "[A]\nx=1"}),
-    [](const ::testing::TestParamInfo<EditCase>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    testing::CaseName());
 
 class ProfileFileTest : public ::testing::Test {
   protected:

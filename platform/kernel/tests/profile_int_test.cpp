@@ -2,7 +2,7 @@
 #include <string>
 
 #include "kernel/core/windows_directory.h"
-#include "kernel/tests/profile_test_files.h"
+#include "kernel/tests/profile_test_support.h"
 #include "testing/session_fixture.h"
 #include "win16/profile.h"
 
@@ -44,9 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"EmptyValueGivesDefault", "", 7, 7},
         IntCase{"MissingKeyGivesDefault", std::nullopt, 7, 7},
         IntCase{"NegativeDefaultCutTo16Bits", std::nullopt, -1, 65535}),
-    [](const ::testing::TestParamInfo<IntCase>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    testing::CaseName());
 
 class ProfileIntArgumentsTest : public testing::SessionTest {};
 

@@ -1,8 +1,9 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "kernel/core/windows_directory.h"
-#include "kernel/tests/profile_test_files.h"
+#include "kernel/tests/profile_test_support.h"
 #include "testing/session_fixture.h"
 #include "win16/profile.h"
 
@@ -100,9 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"ValueThatJustFits", "windows", "load", "", 10, "clock.exe"},
         StringCase{"OneCharacterBufferGetsOnlyTheNul", "windows", "load", "", 1, ""},
         StringCase{"DefaultCutToo", "nosection", "x", "default", 4, "def"}),
-    [](const ::testing::TestParamInfo<StringCase>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    testing::CaseName());
 
 struct ListCase {
     const char* name;
@@ -140,15 +139,21 @@ INSTANTIATE_TEST_SUITE_P(
             "OnlyTheFirstAppearanceIsListed", "windows", 256,
             "load\0Beep\0Empty\0spaced\0quoted\0single\0lonequote\0doubled\0dup\0DUP\0group\0\0"s,
             69}),
-    [](const ::testing::TestParamInfo<ListCase>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    testing::CaseName());
 
 TEST_F(ProfileReadTest, BufferOfNoSizeOrNoBufferReceivesNothing) {
     EXPECT_EQ(GetProfileString("windows", "load", "", buffer.data(), 0), 0);
     EXPECT_EQ(GetProfileString("windows", "load", "", buffer.data(), -1), 0);
     EXPECT_EQ(GetProfileString("windows", "load", "", nullptr, 64), 0);
     EXPECT_EQ(buffer[0], '#');
+}
+
+TEST_F(ProfileReadTest, LinesOfAnyLengthAreReadWhole) {
+    std::string long_value(5000, 'v');
+    ASSERT_EQ(WriteProfileString("windows", "long", long_value.c_str()), TRUE);
+    std::vector<char> large(6000, '#');
+    EXPECT_EQ(GetProfileString("windows", "long", "", large.data(), 6000), 5000);
+    EXPECT_EQ(std::string(large.data()), long_value);
 }
 
 TEST_F(ProfileReadTest, NullSectionGivesDefault) {

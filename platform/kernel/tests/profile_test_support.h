@@ -1,6 +1,8 @@
-// Reading and writing whole host files byte for byte, for the profile tests' before-and-after
-// comparisons.
+// Shared by the profile tests: whole host files byte for byte, for before-and-after comparisons,
+// and the names of table cases.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,5 +31,13 @@ inline size_t entries_in(const std::filesystem::path& folder) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
                                              std::filesystem::directory_iterator()));
 }
+
+// Names a table case after its `name` field.
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& case_info) const {
+        return case_info.param.name;
+    }
+};
 
 }  // namespace platform::testing
