@@ -47,15 +47,12 @@ std::optional<ProfileFile> ProfileService::file_to_read(std::string_view file_na
 }
 
 std::optional<ProfileFile> ProfileService::file_to_change(std::string_view file_name) const {
-    std::optional<std::filesystem::path> path = locate(file_name);
-    if (!path) {
-        return std::nullopt;
-    }
-    if (is_bare_name(file_name)) {
+    std::optional<ProfileFile> file = file_to_read(file_name);
+    if (file && is_bare_name(file_name)) {
         std::error_code ignored;  // a directory that cannot be made fails the write itself
         std::filesystem::create_directories(windows_directory_, ignored);
     }
-    return ProfileFile(std::move(*path));
+    return file;
 }
 
 std::filesystem::path ProfileService::in_windows_directory(std::string_view bare_name) const {
