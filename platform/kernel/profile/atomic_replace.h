@@ -1,0 +1,15 @@
+// Replacing a file's whole contents so that a crash at any moment leaves either the old file or
+// the new one, never a mixture: the bytes go to a new file beside the target, are flushed to the
+// disk, and the new file is renamed over the target.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// False when the new contents could not be put in place; the target is then as it was and no
+// new file is left behind. A replaced file keeps its permission bits.
+bool replace_file_contents(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace platform

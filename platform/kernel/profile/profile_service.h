@@ -1,0 +1,44 @@
+// The session's profile files: where a program's profile name leads on the host.
+//
+// A bare file name (no drive, no "\" or "/") names a file in the Windows directory, matched
+// there without regard to case; a new one is created under the name in capitals, as DOS would
+// show it. Any other name is a DOS path, which the DOS layer's resolver turns into a host path;
+// until a resolver is installed such names lead nowhere, so reads give their default and writes
+// fail.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "kernel/profile/profile_file.h"
+
+namespace platform {
+
+class Session;
+
+class ProfileService {
+  public:
+    using DosPathResolver =
+        std::function<std::optional<std::filesystem::path>(std::string_view dos_path)>;
+
+    explicit ProfileService(Session& session);
+
+    void set_dos_path_resolver(DosPathResolver resolver);
+
+    // The host file a profile name leads to, or nothing when it leads nowhere.
+    std::optional<std::filesystem::path> locate(std::string_view file_name) const;
+
+    std::optional<ProfileFile> file_to_read(std::string_view file_name) const;
+    // Also makes sure the Windows directory exists when a bare name is to be created there.
+    std::optional<ProfileFile> file_to_change(std::string_view file_name) const;
+
+  private:
+    std::filesystem::path in_windows_directory(std::string_view bare_name) const;
+
+    std::filesystem::path windows_directory_;
+    DosPathResolver resolve_dos_path_;
+};
+
+}  // namespace platform
