@@ -78,7 +78,8 @@ uint32_t or_expression(Preprocessor& in) {
 
 bool starts_expression(const Token& token) {
     return token.kind == TokenKind::Number || token.is_punctuator('(') ||
-           token.is_punctuator('-') || token.is_punctuator('~') || token.is_keyword("NOT");
+           token.is_punctuator('-') || token.is_punctuator('~') || token.is_keyword("NOT") ||
+           (token.kind == TokenKind::Identifier && standard_constant(token.text).has_value());
 }
 
 uint32_t evaluate_number(Preprocessor& in) {

@@ -9,6 +9,8 @@
 
 namespace rc {
 
+// Whether the token can begin a number; a standard constant's name does, other names do not
+// (they name resources, classes and icons).
 bool starts_expression(const Token& token);
 uint32_t evaluate_number(Preprocessor& in);
 
