@@ -25,7 +25,8 @@ std::vector<Resource> string_blocks(const std::map<uint16_t, TableString>& strin
         const uint32_t first_id = (uint32_t{block} - 1) * strings_per_block;
         for (uint32_t id = first_id; id < first_id + strings_per_block; ++id) {
             const auto found = strings.find(static_cast<uint16_t>(id));
-            const std::string_view text = found == strings.end() ? "" : found->second.text;
+            const std::string_view text =
+                found == strings.end() ? std::string_view() : std::string_view(found->second.text);
             out.u8(static_cast<uint8_t>(text.size()));
             out.chars(text);
         }
