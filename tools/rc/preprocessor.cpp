@@ -107,6 +107,7 @@ Token Preprocessor::next_from_files() {
         frame.lexer.set_tolerant(frame.declarations_ignored || !taking());
         Token token = frame.lexer.next();
         if (token.kind == TokenKind::End) {
+            end_of_input_ = token.where;
             close_frame();
         } else if (token.kind == TokenKind::Directive) {
             handle_directive(token);
@@ -116,7 +117,7 @@ Token Preprocessor::next_from_files() {
     }
     Token end;
     end.kind = TokenKind::End;
-    end.where = {sources_.empty() ? std::string() : sources_.front().string(), 0};
+    end.where = end_of_input_;
     return end;
 }
 

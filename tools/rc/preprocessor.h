@@ -65,6 +65,7 @@ class Preprocessor {
     std::vector<std::filesystem::path> once_only_;
     std::vector<Token> pending_;  // expansion waiting to be read, last token first
     std::optional<Token> lookahead_;
+    SourceLocation end_of_input_;  // the last line of the script, where a missing END is reported
 };
 
 }  // namespace rc
