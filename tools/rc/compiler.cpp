@@ -1,5 +1,7 @@
 #include "compiler.h"
 
+#include <algorithm>
+
 #include "image_builder.h"
 #include "preprocessor.h"
 #include "resource_set.h"
@@ -15,9 +17,13 @@ CompiledScript compile_script(const std::filesystem::path& script,
     parser.parse();
     CompiledScript result;
     result.image = build_image(resources.take());
-    result.dependencies = in.sources();
-    result.dependencies.insert(result.dependencies.end(), parser.binary_files().begin(),
-                               parser.binary_files().end());
+    for (const auto& files : {in.sources(), parser.binary_files()}) {
+        for (const auto& file : files) {
+            if (std::ranges::find(result.dependencies, file) == result.dependencies.end()) {
+                result.dependencies.push_back(file);
+            }
+        }
+    }
     return result;
 }
 
