@@ -119,8 +119,9 @@ TEST_F(BinaryFiles, RefusesIconsThatAreCutShortOrInconsistent) {
 TEST_F(BinaryFiles, FindsFilesRelativeToTheScriptWithEitherSeparator) {
     write("art/pic.bmp", good_bitmap().bytes());
     const auto compiled = compile("A BITMAP \"art\\pic.bmp\"\nB BITMAP \"art/pic.bmp\"\n");
-    EXPECT_EQ(compiled.dependencies.size(), 3u);
-    EXPECT_EQ(compiled.dependencies.back(), folder() / "art/pic.bmp");
+    const std::vector<std::filesystem::path> expected = {folder() / "test.rc",
+                                                         folder() / "art/pic.bmp"};
+    EXPECT_EQ(compiled.dependencies, expected) << "both spellings name the same file";
 }
 
 }  // namespace
