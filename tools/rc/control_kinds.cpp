@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dialog_template.h"
-#include "text_case.h"
+#include "kernel/resources/resource_key.h"
 
 namespace rc {
 
@@ -54,7 +54,7 @@ const ControlKind* find_control_kind(const Token& keyword) {
 
 std::optional<uint8_t> predefined_class(std::string_view class_name) {
     const auto found = std::ranges::find_if(predefined, [&](const auto& entry) {
-        return equals_ignoring_case(entry.first, class_name);
+        return platform::equals_ignoring_ascii_case(entry.first, class_name);
     });
     if (found == predefined.end()) {
         return std::nullopt;

@@ -2,9 +2,9 @@
 
 #include "control_kinds.h"
 #include "expression.h"
+#include "kernel/resources/resource_key.h"
 #include "parse_helpers.h"
 #include "string_literal.h"
-#include "text_case.h"
 
 namespace rc {
 
@@ -110,10 +110,10 @@ void parse_controls(Preprocessor& in, DialogTemplate& dialog) {
 ResourceId read_menu_name(Preprocessor& in) {
     const Token& token = in.peek();
     if (token.kind == TokenKind::Identifier && !starts_expression(token)) {
-        return to_upper(in.next().text);
+        return platform::to_ascii_upper(in.next().text);
     }
     if (token.kind == TokenKind::String) {
-        return to_upper(read_string(in, "menu name"));
+        return platform::to_ascii_upper(read_string(in, "menu name"));
     }
     return read_id(in, "menu name or number");
 }

@@ -17,7 +17,6 @@ class Lexer {
     // Text that is skipped (a false conditional, the declarations of a C header) may hold C code
     // this language has no tokens for; a tolerant lexer passes over it instead of failing.
     void set_tolerant(bool tolerant) { tolerant_ = tolerant; }
-    const std::string& file_name() const { return file_; }
 
   private:
     bool skip_blanks_and_comments();

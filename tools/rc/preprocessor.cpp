@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "file_reading.h"
-#include "text_case.h"
+#include "kernel/resources/resource_key.h"
 
 namespace rc {
 
@@ -13,7 +13,7 @@ namespace {
 constexpr size_t max_include_depth = 32;
 
 bool is_header(const std::filesystem::path& path) {
-    return equals_ignoring_case(path.extension().string(), ".h");
+    return platform::equals_ignoring_ascii_case(path.extension().string(), ".h");
 }
 
 std::string trimmed(std::string_view text) {

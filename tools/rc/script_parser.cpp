@@ -9,10 +9,10 @@
 #include "file_reading.h"
 #include "icon_file.h"
 #include "kernel/resources/resource_image_format.h"
+#include "kernel/resources/resource_key.h"
 #include "little_endian.h"
 #include "parse_helpers.h"
 #include "string_literal.h"
-#include "text_case.h"
 
 namespace rc {
 
@@ -30,7 +30,7 @@ ResourceId checked_name(std::string name, const SourceLocation& where) {
     if (name.size() > max_name_length) {
         throw CompileError(where, "name '" + name + "' is longer than 255 characters");
     }
-    return to_upper(name);
+    return platform::to_ascii_upper(name);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ ResourceId ScriptParser::read_type(const Token& keyword) {
     }
     for (std::string_view unsupported : unsupported_types) {
         if (keyword.is_keyword(unsupported)) {
-            throw CompileError(keyword.where, to_upper(keyword.text) +
+            throw CompileError(keyword.where, platform::to_ascii_upper(keyword.text) +
                                                   " resources are not supported by velora_rc");
         }
     }

@@ -79,25 +79,17 @@ std::optional<ResourceEntry> read_entry(std::span<const std::byte> image, size_t
     return entry;
 }
 
-std::string upper_case(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), [](char c) {
-        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return result;
-}
-
 // Two entries of one type with the same ordinal or name would make a lookup ambiguous.
 bool has_duplicates(const std::vector<ResourceEntry>& entries) {
     std::set<std::tuple<uint16_t, std::string, uint16_t>> ordinals;
     std::set<std::tuple<uint16_t, std::string, std::string>> names;
     for (const ResourceEntry& entry : entries) {
-        const std::string type_name = upper_case(entry.type_name);
+        const std::string type_name = to_ascii_upper(entry.type_name);
         if (!ordinals.emplace(entry.type_number, type_name, entry.ordinal).second) {
             return true;
         }
         if (!entry.name.empty() &&
-            !names.emplace(entry.type_number, type_name, upper_case(entry.name)).second) {
+            !names.emplace(entry.type_number, type_name, to_ascii_upper(entry.name)).second) {
             return true;
         }
     }

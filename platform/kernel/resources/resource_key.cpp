@@ -29,6 +29,12 @@ std::optional<uint16_t> number_after_hash(std::string_view name) {
 
 }  // namespace
 
+std::string to_ascii_upper(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), ascii_upper);
+    return result;
+}
+
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b,
                               [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });

@@ -24,6 +24,8 @@ class ResourceKey {
     std::variant<uint16_t, std::string> value_;
 };
 
+// Resource names fold the case of ASCII letters only, as the platform's resource compiler did.
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
+std::string to_ascii_upper(std::string_view text);
 
 }  // namespace platform
