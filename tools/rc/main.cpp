@@ -59,6 +59,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::fputs(usage.data(), stdout);
+        return 0;
+    }
     const auto options = parse_options(argc, argv);
     if (!options) {
         std::fputs(usage.data(), stderr);

@@ -72,6 +72,9 @@ TEST_F(VeloraRcCommand, RefusesAnIncompleteCommandLine) {
         EXPECT_EQ(run(arguments).status, 2) << arguments;
     }
     EXPECT_EQ(run("--output out.cpp missing.rc").output, "cannot read 'missing.rc'\n");
+    const RunResult help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.output.starts_with("usage: velora_rc --output")) << help.output;
 }
 
 }  // namespace
