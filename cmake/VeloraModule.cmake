@@ -30,13 +30,16 @@ function(add_velora_module target)
 endfunction()
 
 # Compiles a resource script into C++ source with the module's resource image and links it in.
+# The compiler's depfile lists the headers, bitmaps and icons the script used, so editing any of
+# them rebuilds the image.
 function(velora_compile_resources target script)
     get_filename_component(script_path ${script} ABSOLUTE)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+    set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.d)
     add_custom_command(OUTPUT ${output}
-        COMMAND velora_rc --output ${output} ${script_path}
+        COMMAND velora_rc --output ${output} --depfile ${depfile} ${script_path}
         DEPENDS velora_rc ${script_path}
-        IMPLICIT_DEPENDS CXX ${script_path}
+        DEPFILE ${depfile}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         COMMENT "Compiling resources of ${target}")
     target_sources(${target} PRIVATE ${output})
