@@ -6,6 +6,7 @@
 #include "win16/memory.h"
 #include "win16/module.h"
 #include "win16/profile.h"
+#include "win16/resource.h"
 #include "win16/runtime.h"
 #include "win16/task.h"
 #include "win16/types.h"

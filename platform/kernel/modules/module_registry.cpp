@@ -149,7 +149,9 @@ HINSTANCE ModuleRegistry::load_library(std::string_view name) {
 
 void ModuleRegistry::free_library(HINSTANCE library) {
     Loaded* loaded = find(library);
-    if (!loaded || loaded->kind != MODULE_LIBRARY || --loaded->usage > 0) {
+    // A library whose count already reached 0 is inside its exit routine: freeing it again there
+    // does nothing.
+    if (!loaded || loaded->kind != MODULE_LIBRARY || loaded->usage <= 0 || --loaded->usage > 0) {
         return;
     }
     if (auto wep = reinterpret_cast<WEPPROC>(loaded->image->export_by_name("WEP"))) {
@@ -159,17 +161,22 @@ void ModuleRegistry::free_library(HINSTANCE library) {
     std::erase_if(loaded_, [loaded](const auto& entry) { return entry.get() == loaded; });
 }
 
+// Newest first. An exit routine may itself load or free libraries, so each library is taken out
+// of the list before its routine runs, and the list is looked at afresh every time.
 void ModuleRegistry::unload_all_libraries() {
     release_retired();
-    for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) {
-        Loaded& loaded = **it;
-        if (loaded.kind != MODULE_LIBRARY) {
-            continue;
+    for (;;) {
+        auto last = std::find_if(loaded_.rbegin(), loaded_.rend(),
+                                 [](const auto& loaded) { return loaded->kind == MODULE_LIBRARY; });
+        if (last == loaded_.rend()) {
+            break;
         }
-        if (auto wep = reinterpret_cast<WEPPROC>(loaded.image->export_by_name("WEP"))) {
+        std::unique_ptr<Loaded> library = std::move(*last);
+        loaded_.erase(std::next(last).base());
+        if (auto wep = reinterpret_cast<WEPPROC>(library->image->export_by_name("WEP"))) {
             wep(WEP_SYSTEM_EXIT);
         }
-        session_.handles().release(loaded.instance.value());
+        session_.handles().release(library->instance.value());
     }
     loaded_.clear();
 }
