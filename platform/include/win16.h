@@ -2,6 +2,7 @@
 #pragma once
 
 #include "win16/atom.h"
+#include "win16/clock.h"
 #include "win16/heap.h"
 #include "win16/memory.h"
 #include "win16/module.h"
