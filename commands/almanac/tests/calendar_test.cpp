@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,10 @@ struct MonthCase {
     int16_t first_weekday;
     int16_t length;
 };
+
+void PrintTo(const MonthCase& c, std::ostream* out) {
+    *out << c.month << "/" << c.year;
+}
 
 class MonthLayoutTest : public ::testing::TestWithParam<MonthCase> {};
 
@@ -26,7 +31,11 @@ INSTANTIATE_TEST_SUITE_P(ReformAndLeapYears, MonthLayoutTest,
                          ::testing::Values(MonthCase{1752, 8, 6, 31}, MonthCase{1752, 9, 2, 19},
                                            MonthCase{1752, 10, 0, 31}, MonthCase{1752, 2, 6, 29},
                                            MonthCase{1753, 2, 4, 28}, MonthCase{1700, 2, 4, 29},
-                                           MonthCase{1900, 2, 4, 28}, MonthCase{2000, 2, 2, 29}));
+                                           MonthCase{1900, 2, 4, 28}, MonthCase{2000, 2, 2, 29}),
+                         [](const ::testing::TestParamInfo<MonthCase>& case_info) {
+                             return "Month" + std::to_string(case_info.param.month) + "Of" +
+                                    std::to_string(case_info.param.year);
+                         });
 
 std::string grid_of(int16_t year, int16_t month) {
     std::string grid(MONTH_GRID_CHARS, '?');
