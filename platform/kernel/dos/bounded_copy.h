@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 namespace platform {
@@ -18,7 +17,7 @@ inline bool copy_bounded(std::string_view text, char* buffer, size_t size) {
         }
         return false;
     }
-    std::memcpy(buffer, text.data(), text.size());
+    text.copy(buffer, text.size());
     buffer[text.size()] = '\0';
     return true;
 }

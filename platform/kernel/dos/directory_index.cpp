@@ -1,6 +1,9 @@
 #include "kernel/dos/directory_index.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <set>
 
 #include "kernel/dos/short_alias.h"
@@ -20,7 +23,8 @@ bool stays_inside(const fs::path& target, const fs::path& root) {
 std::map<std::string, bool> visible_host_entries(const fs::path& folder, const fs::path& root) {
     std::map<std::string, bool> out;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         std::error_code ignored;
         if (entry.is_symlink(ignored)) {
             fs::path target = fs::canonical(entry.path(), ignored);
@@ -68,6 +72,28 @@ std::vector<IndexedEntry> name_new_entries(const std::map<std::string, bool>& fr
     return out;
 }
 
+std::optional<timespec> modification_time(const fs::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return info.st_mtim;
+}
+
+// A folder's time stamp moves whenever an entry is added, removed or renamed, but within the file
+// system's time-stamp granularity it may not move again; so a listing is reused only for a folder
+// whose time stamp is unchanged and was already two seconds old when it was read.
+bool settled(const timespec& stamp) {
+    constexpr time_t settle_seconds = 2;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - stamp.tv_sec > settle_seconds;
+}
+
+bool same_time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 }  // namespace
 
 DirectoryIndex::Folder& DirectoryIndex::folder_state(const fs::path& folder) {
@@ -88,9 +114,13 @@ void DirectoryIndex::place(Folder& folder, IndexedEntry entry) {
     }
 }
 
-const std::vector<std::optional<IndexedEntry>>& DirectoryIndex::slots(const fs::path& folder,
-                                                                      const fs::path& drive_root) {
+const FolderSlots& DirectoryIndex::slots(const fs::path& folder, const fs::path& drive_root) {
     Folder& state = folder_state(folder);
+    std::optional<timespec> stamp = modification_time(folder);
+    if (stamp && state.settled_stamp && same_time(*stamp, *state.settled_stamp)) {
+        return state.slots;
+    }
+    state.settled_stamp = stamp && settled(*stamp) ? stamp : std::nullopt;
     std::map<std::string, bool> fresh = visible_host_entries(folder, drive_root);
     std::set<std::string> taken;
     for (std::optional<IndexedEntry>& slot : state.slots) {

@@ -21,6 +21,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -41,12 +42,14 @@ struct FormerEntry {
     mode_t mode = 0;
 };
 
+using FolderSlots = std::vector<std::optional<IndexedEntry>>;
+
 class DirectoryIndex {
   public:
     // The folder's slots brought up to date with the host; a free slot is empty. `drive_root` is
     // the canonical host folder of the drive, for the symlink rule.
-    const std::vector<std::optional<IndexedEntry>>& slots(const std::filesystem::path& folder,
-                                                          const std::filesystem::path& drive_root);
+    const FolderSlots& slots(const std::filesystem::path& folder,
+                             const std::filesystem::path& drive_root);
     std::optional<IndexedEntry> find(const std::filesystem::path& folder,
                                      const std::filesystem::path& drive_root,
                                      std::string_view dos_name);
@@ -70,7 +73,8 @@ class DirectoryIndex {
   private:
     struct Folder {
         uint32_t id = 0;
-        std::vector<std::optional<IndexedEntry>> slots;
+        FolderSlots slots;
+        std::optional<timespec> settled_stamp;  // listing reusable while the folder keeps it
         std::map<std::string, FormerEntry, std::less<>> former;
     };
 

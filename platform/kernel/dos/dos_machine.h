@@ -148,8 +148,9 @@ class DosMachine final : public TaskObserver {
                             uint64_t count) const;
     void note_growth(Drive& drive, uint64_t old_size, uint64_t new_size);
     void finish_file(OpenDosFile& file);
-    std::optional<FoundEntry> entry_at(const FindCursor& cursor, Drive& drive,
-                                       const std::filesystem::path& folder, uint32_t position);
+    std::optional<FoundEntry> entry_at(const FindCursor& cursor, const Drive& drive,
+                                       const std::filesystem::path& folder,
+                                       const FolderSlots& slots, uint32_t position);
     DosResult<FindResult> search(FindCursor cursor);
 
     Session& session_;

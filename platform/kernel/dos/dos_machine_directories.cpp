@@ -40,8 +40,9 @@ bool attributes_wanted(uint8_t attributes, uint8_t mask) {
 
 }  // namespace
 
-std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, Drive& drive,
-                                               const fs::path& folder, uint32_t position) {
+std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const Drive& drive,
+                                               const fs::path& folder, const FolderSlots& slots,
+                                               uint32_t position) {
     bool root = folder == drive.root();
     bool label_only = cursor.mask == attr_volume;
     if (position == label_position) {
@@ -65,7 +66,6 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, Drive& 
         }
         return FoundEntry{name, attr_directory, 0, host_stamp(folder).value_or(DosStamp{})};
     }
-    const auto& slots = index_.slots(folder, drive.root());
     const std::optional<IndexedEntry>& slot = slots[position - first_slot_position];
     if (!slot || !fields_match(cursor.pattern, name_fields(slot->dos_name))) {
         return std::nullopt;
@@ -88,10 +88,11 @@ DosResult<FindResult> DosMachine::search(FindCursor cursor) {
         return DosError::NoMoreFiles;
     }
     fs::path host = *folder;
-    while (cursor.position <
-           first_slot_position + index_.slots(host, drive.value()->root()).size()) {
+    const FolderSlots& slots = index_.slots(host, drive.value()->root());
+    while (cursor.position < first_slot_position + slots.size()) {
         uint32_t position = cursor.position++;
-        if (std::optional<FoundEntry> entry = entry_at(cursor, *drive.value(), host, position)) {
+        if (std::optional<FoundEntry> entry =
+                entry_at(cursor, *drive.value(), host, slots, position)) {
             return FindResult{cursor, std::move(*entry)};
         }
     }

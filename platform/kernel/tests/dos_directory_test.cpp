@@ -165,5 +165,17 @@ TEST_F(DosDirectoryTest, AttributesRoundTripAndRejectTheVolumeBit) {
     EXPECT_EQ(dos_getfileattr("C:\\F.TXT", &attributes), 2);
 }
 
+TEST_F(DosDirectoryTest, HostChangesToAFolderQuietForLongAreSeen) {
+    put("old/a.txt", "a");
+    std::filesystem::last_write_time(
+        host("old"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(listing("C:\\OLD\\*.*", 0), Names{"A.TXT"});
+    EXPECT_EQ(listing("C:\\OLD\\*.*", 0), Names{"A.TXT"});
+    put("old/b.txt", "b");
+    EXPECT_EQ(listing("C:\\OLD\\*.*", 0), (Names{"A.TXT", "B.TXT"}));
+    std::filesystem::remove(host("old/a.txt"));
+    EXPECT_EQ(listing("C:\\OLD\\*.*", 0), Names{"B.TXT"});
+}
+
 }  // namespace
 }  // namespace platform
