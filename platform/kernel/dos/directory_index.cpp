@@ -160,7 +160,8 @@ void DirectoryIndex::removed(const fs::path& folder, std::string_view host_name,
     Folder& state = folder_state(folder);
     for (std::optional<IndexedEntry>& slot : state.slots) {
         if (slot && slot->host_name == host_name) {
-            state.former.insert_or_assign(slot->dos_name, FormerEntry{slot->host_name, mode});
+            state.former.insert_or_assign(slot->dos_name,
+                                          FormerEntry{slot->host_name, mode, slot->is_directory});
             slot.reset();
             return;
         }
@@ -172,7 +173,8 @@ void DirectoryIndex::renamed(const fs::path& folder, std::string_view old_host_n
     Folder& state = folder_state(folder);
     for (std::optional<IndexedEntry>& slot : state.slots) {
         if (slot && slot->host_name == old_host_name) {
-            state.former.insert_or_assign(slot->dos_name, FormerEntry{slot->host_name, mode});
+            state.former.insert_or_assign(slot->dos_name,
+                                          FormerEntry{slot->host_name, mode, slot->is_directory});
             slot = std::move(entry);
             return;
         }
@@ -181,10 +183,11 @@ void DirectoryIndex::renamed(const fs::path& folder, std::string_view old_host_n
 }
 
 std::optional<FormerEntry> DirectoryIndex::take_former(const fs::path& folder,
-                                                       std::string_view dos_name) {
+                                                       std::string_view dos_name,
+                                                       bool is_directory) {
     Folder& state = folder_state(folder);
     auto it = state.former.find(dos_name);
-    if (it == state.former.end()) {
+    if (it == state.former.end() || it->second.is_directory != is_directory) {
         return std::nullopt;
     }
     FormerEntry out = it->second;

@@ -40,6 +40,7 @@ struct IndexedEntry {
 struct FormerEntry {
     std::string host_name;
     mode_t mode = 0;
+    bool is_directory = false;
 };
 
 using FolderSlots = std::vector<std::optional<IndexedEntry>>;
@@ -62,9 +63,10 @@ class DirectoryIndex {
     // removal.
     void renamed(const std::filesystem::path& folder, std::string_view old_host_name, mode_t mode,
                  IndexedEntry entry);
-    // The spelling and mode of a removed entry of that DOS name, forgotten once taken.
+    // The spelling and mode of a removed entry of that DOS name and kind (file or folder),
+    // forgotten once taken.
     std::optional<FormerEntry> take_former(const std::filesystem::path& folder,
-                                           std::string_view dos_name);
+                                           std::string_view dos_name, bool is_directory);
 
     // A number naming the folder for the rest of the session (directory searches keep it).
     uint32_t id_of(const std::filesystem::path& folder);

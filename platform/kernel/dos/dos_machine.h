@@ -138,7 +138,8 @@ class DosMachine final : public TaskObserver {
     DosResult<Drive*> ready_drive(char letter);
     DosResult<std::filesystem::path> host_folder(Drive& drive, const DosPath& folder);
     DosResult<Located> locate(std::string_view text, Wildcards wildcards = Wildcards::Rejected);
-    std::string new_host_name(const Located& place, std::optional<mode_t>& former_mode);
+    std::string new_host_name(const Located& place, bool is_directory,
+                              std::optional<mode_t>& former_mode);
     uint8_t entry_attributes(const std::filesystem::path& host) const;
     OpenDosFile* open_file(int handle);
     DosResult<int> open_host(Located& place, int flags, FileAccess access);

@@ -132,7 +132,7 @@ DosError DosMachine::make_directory(std::string_view path) {
     }
     std::optional<mode_t> former_mode;
     place->entry =
-        IndexedEntry{new_host_name(place.value(), former_mode), place->path.leaf(), true};
+        IndexedEntry{new_host_name(place.value(), true, former_mode), place->path.leaf(), true};
     if (::mkdir(place->host().c_str(), former_mode.value_or(0777) & 07777) != 0) {
         return DosError::AccessDenied;
     }

@@ -62,8 +62,9 @@ DosError DosMachine::rename(std::string_view from, std::string_view to) {
     std::optional<mode_t> former_mode;
     fs::path old_host = source->host();
     HostInfo info = host_info(old_host).value_or(HostInfo{});
-    target->entry = IndexedEntry{new_host_name(target.value(), former_mode), target->path.leaf(),
-                                 source->entry->is_directory};
+    target->entry =
+        IndexedEntry{new_host_name(target.value(), source->entry->is_directory, former_mode),
+                     target->path.leaf(), source->entry->is_directory};
     if (std::rename(old_host.c_str(), target->host().c_str()) != 0) {
         return DosError::AccessDenied;
     }

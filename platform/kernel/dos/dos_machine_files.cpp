@@ -129,7 +129,7 @@ DosResult<int> DosMachine::replace(Located& place, CreateMode mode) {
 
 DosResult<int> DosMachine::create_new(Located& place) {
     std::optional<mode_t> former_mode;
-    place.entry = IndexedEntry{new_host_name(place, former_mode), place.path.leaf(), false};
+    place.entry = IndexedEntry{new_host_name(place, false, former_mode), place.path.leaf(), false};
     DosResult<int> handle = open_host(place, O_RDWR | O_CREAT | O_EXCL, FileAccess::ReadWrite);
     if (!handle.ok()) {
         return handle;

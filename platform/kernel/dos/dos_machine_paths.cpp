@@ -76,8 +76,10 @@ DosResult<DosMachine::Located> DosMachine::locate(std::string_view text, Wildcar
     return out;
 }
 
-std::string DosMachine::new_host_name(const Located& place, std::optional<mode_t>& former_mode) {
-    std::optional<FormerEntry> former = index_.take_former(place.folder, place.path.leaf());
+std::string DosMachine::new_host_name(const Located& place, bool is_directory,
+                                      std::optional<mode_t>& former_mode) {
+    std::optional<FormerEntry> former =
+        index_.take_former(place.folder, place.path.leaf(), is_directory);
     if (!former) {
         return place.path.leaf();
     }

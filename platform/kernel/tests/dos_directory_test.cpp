@@ -177,5 +177,19 @@ TEST_F(DosDirectoryTest, HostChangesToAFolderQuietForLongAreSeen) {
     EXPECT_EQ(listing("C:\\OLD\\*.*", 0), Names{"B.TXT"});
 }
 
+TEST_F(DosDirectoryTest, RemadeFolderKeepsItsSpellingButNotAFilesMode) {
+    std::filesystem::create_directories(host("Docs"));
+    put("notes.txt", "");
+    machine();
+    ASSERT_EQ(dos_rmdir("C:\\DOCS"), 0);
+    ASSERT_EQ(dos_mkdir("C:\\DOCS"), 0);
+    ASSERT_EQ(dos_unlink("C:\\NOTES.TXT"), 0);
+    ASSERT_EQ(dos_mkdir("C:\\NOTES.TXT"), 0);
+    EXPECT_EQ(host_names(drive_c()), (Names{"Docs", "NOTES.TXT"}));
+    int handle = -1;
+    ASSERT_EQ(dos_creat("C:\\NOTES.TXT\\INSIDE", 0, &handle), 0);
+    dos_close(handle);
+}
+
 }  // namespace
 }  // namespace platform
