@@ -82,6 +82,9 @@ DosResult<int> DosMachine::open(std::string_view path, FileAccess access) {
     if (auto fault = faults_.fault(FaultKind::Open, place->path.text())) {
         return fault->error;
     }
+    if (state().files.full()) {
+        return DosError::TooManyOpenFiles;
+    }
     if (!place->entry) {
         return place->path.is_root() ? DosError::AccessDenied : DosError::FileNotFound;
     }
@@ -100,6 +103,10 @@ DosResult<int> DosMachine::create(std::string_view path, uint8_t attributes, Cre
     }
     if (auto fault = faults_.fault(FaultKind::Open, place->path.text())) {
         return fault->error;
+    }
+    // Checked before the host file is touched, so a refused create neither makes nor empties it.
+    if (state().files.full()) {
+        return DosError::TooManyOpenFiles;
     }
     if (place->path.is_root()) {
         return DosError::AccessDenied;

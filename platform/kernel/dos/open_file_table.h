@@ -37,6 +37,7 @@ class OpenFileTable {
     static constexpr int first_handle = 5;
     static constexpr int handle_limit = 20;
 
+    bool full() const { return files_.size() >= handle_limit - first_handle; }
     DosResult<int> add(OpenDosFile file);
     OpenDosFile* find(int handle);
     std::optional<OpenDosFile> remove(int handle);

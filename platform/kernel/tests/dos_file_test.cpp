@@ -168,6 +168,9 @@ TEST_F(DosFileTest, SixteenthOpenFileIsTooMany) {
     int handle = -1;
     EXPECT_EQ(dos_open("C:\\A.TXT", DOS_O_RDONLY, &handle), 4);
     EXPECT_EQ(dos_creat("C:\\B.TXT", 0, &handle), 4);
+    EXPECT_EQ(dos_creat("C:\\A.TXT", 0, &handle), 4);
+    EXPECT_EQ(host_names(drive_c()), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(contents(host("a.txt")), "a");
     dos_close(handles[3]);
     EXPECT_EQ(open("C:\\A.TXT", DOS_O_RDONLY), handles[3]);
 }
