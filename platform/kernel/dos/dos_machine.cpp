@@ -55,10 +55,13 @@ DosTaskState& DosMachine::fresh_state(TaskId task) {
     return out;
 }
 
-DosTaskState& DosMachine::state() {
-    TaskId task = current_task_id();
+DosTaskState& DosMachine::state_of(TaskId task) {
     auto it = tasks_.find(task);
     return it != tasks_.end() ? it->second : fresh_state(task);
+}
+
+DosTaskState& DosMachine::state() {
+    return state_of(current_task_id());
 }
 
 void DosMachine::task_started(TaskId task, TaskId parent) {
@@ -86,9 +89,23 @@ void DosMachine::task_ended(TaskId task, std::vector<Leak>& leaks) {
 }
 
 void DosMachine::set_program_directory(TaskId task, std::string_view dos_directory) {
-    auto it = tasks_.find(task);
-    DosTaskState& target = it != tasks_.end() ? it->second : fresh_state(task);
-    target.program_directory = std::string(dos_directory);
+    state_of(task).program_directory = std::string(dos_directory);
+}
+
+DosError DosMachine::set_task_directory(TaskId task, std::string_view dos_directory) {
+    DosTaskState& target = state_of(task);
+    DosResult<DosPath> path =
+        resolve_dos_path(dos_directory, target.current_drive,
+                         [&target](char drive) { return target.directories[drive]; });
+    if (!path.ok()) {
+        return path.error();
+    }
+    if (!drives_.find(path->drive)) {
+        return DosError::InvalidDrive;
+    }
+    target.current_drive = path->drive;
+    target.directories[path->drive] = path->parts;
+    return DosError::None;
 }
 
 std::string DosMachine::program_directory() {

@@ -107,6 +107,9 @@ class DosMachine final : public TaskObserver {
     const char* getenv(std::string_view name);
     char* environment_block();
     void set_program_directory(TaskId task, std::string_view dos_directory);
+    // Where a task starts, set by whoever launches it before it runs ("A:\\" for an installer
+    // started from a floppy). The folder is not checked: the disk may not be in the drive yet.
+    DosError set_task_directory(TaskId task, std::string_view dos_directory);
     std::string program_directory();
     uint16_t set_error_mode(uint16_t mode);
 
@@ -133,6 +136,7 @@ class DosMachine final : public TaskObserver {
     };
 
     DosTaskState& state();
+    DosTaskState& state_of(TaskId task);
     DosTaskState& fresh_state(TaskId task);
     std::vector<std::string> directory_of(char drive);
     DosResult<Drive*> ready_drive(char letter);

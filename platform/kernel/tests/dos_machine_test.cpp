@@ -196,5 +196,20 @@ TEST_F(DosMachineTest, ChildTasksInheritDirectoriesAndEnvironmentFirstLevelTasks
     EXPECT_EQ(fresh_cwd, "C:\\");
 }
 
+TEST_F(DosMachineTest, ALauncherChoosesWhereATaskStarts) {
+    machine().add_drive({'A', DriveType::Removable, std::nullopt, "", std::nullopt});
+    std::string cwd_seen;
+    TaskId task = scheduler().start({"installer", [&] {
+                                         char cwd[80];
+                                         dos_getcwd(0, cwd, sizeof cwd);
+                                         cwd_seen = cwd;
+                                         return 0;
+                                     }});
+    EXPECT_EQ(machine().set_task_directory(task, "Q:\\"), DosError::InvalidDrive);
+    EXPECT_EQ(machine().set_task_directory(task, "a:\\setup"), DosError::None);
+    run_expecting(RunOutcome::AllExited);
+    EXPECT_EQ(cwd_seen, "A:\\SETUP");
+}
+
 }  // namespace
 }  // namespace platform
