@@ -67,7 +67,11 @@ HFILE OpenFile(LPCSTR name, OFSTRUCT* info, UINT style) {
         return HFILE_ERROR;
     }
     DosMachine& machine = DosMachine::current();
-    std::string wanted = (style & OF_REOPEN) ? std::string(info->szPathName) : std::string(name);
+    // A reopened path comes from the caller's structure, which may hold no terminating zero.
+    std::string wanted =
+        (style & OF_REOPEN)
+            ? std::string(info->szPathName, strnlen(info->szPathName, sizeof info->szPathName))
+            : std::string(name);
     info->cBytes = sizeof(OFSTRUCT);
     info->nErrCode = 0;
     DosResult<std::string> path = open_file_path(machine, wanted, style);

@@ -80,6 +80,10 @@ TEST_F(DosOpenFileTest, ExistParseCreateAndDelete) {
     file = OpenFile(nullptr, &info, OF_REOPEN | OF_READ);
     ASSERT_NE(file, HFILE_ERROR);
     _lclose(file);
+    OFSTRUCT unterminated{};
+    std::memset(unterminated.szPathName, 'A', sizeof unterminated.szPathName);
+    EXPECT_EQ(OpenFile(nullptr, &unterminated, OF_REOPEN | OF_READ), HFILE_ERROR);
+    EXPECT_EQ(unterminated.nErrCode, 2u);
     EXPECT_EQ(OpenFile("VS000.BMP", &info, OF_DELETE), 1);
     EXPECT_FALSE(std::filesystem::exists(host("dir/vs000.bmp")));
     EXPECT_EQ(OpenFile("VS000.BMP", &info, OF_DELETE), HFILE_ERROR);
