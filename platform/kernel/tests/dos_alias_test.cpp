@@ -65,5 +65,14 @@ TEST_F(DosAliasTest, SymlinksThatLeaveTheDriveAreNotVisible) {
     EXPECT_EQ(dos_contents("C:\\ALIAS\\INNER.TXT"), "inner");
 }
 
+TEST_F(DosAliasTest, HostPathsForFilesToComeAndNoneOutsideTheDrives) {
+    put("Data Files/keep.txt", "");
+    EXPECT_EQ(machine().host_path("C:\\DATAFI~1\\NEW.INI"), host("Data Files/NEW.INI"));
+    EXPECT_EQ(machine().host_path("C:\\NODIR\\NEW.INI"), std::nullopt);
+    EXPECT_EQ(machine().host_path("Q:\\NEW.INI"), std::nullopt);
+    EXPECT_EQ(machine().dos_path_of(host("Data Files/new.ini")), "C:\\DATAFI~1\\NEW.INI");
+    EXPECT_EQ(machine().dos_path_of(drive_c().parent_path() / "elsewhere.txt"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace platform

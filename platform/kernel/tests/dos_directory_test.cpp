@@ -165,6 +165,22 @@ TEST_F(DosDirectoryTest, AttributesRoundTripAndRejectTheVolumeBit) {
     EXPECT_EQ(dos_getfileattr("C:\\F.TXT", &attributes), 2);
 }
 
+TEST_F(DosDirectoryTest, CreatedFilesCarryTheArchiveBitAndTheRequestedAttributes) {
+    put("existing.txt", "");
+    machine();
+    int handle = -1;
+    ASSERT_EQ(dos_creat("C:\\NEW.TXT", DOS_A_HIDDEN | DOS_A_RDONLY, &handle), 0);
+    UINT done = 0;
+    EXPECT_EQ(dos_write(handle, "still writable", 14, &done), 0);
+    EXPECT_EQ(done, 14u);
+    dos_close(handle);
+    unsigned attributes = 0;
+    dos_getfileattr("C:\\NEW.TXT", &attributes);
+    EXPECT_EQ(attributes, DOS_A_HIDDEN | DOS_A_RDONLY | DOS_A_ARCH);
+    dos_getfileattr("C:\\EXISTING.TXT", &attributes);
+    EXPECT_EQ(attributes, DOS_A_NORMAL);
+}
+
 TEST_F(DosDirectoryTest, HostChangesToAFolderQuietForLongAreSeen) {
     put("old/a.txt", "a");
     std::filesystem::last_write_time(
