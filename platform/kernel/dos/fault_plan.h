@@ -1,6 +1,7 @@
 // Faults a test asks the DOS machine to produce: a disk that fills up after so many more bytes,
-// and file operations on given paths that fail with a chosen DOS error. Paths are canonical DOS
-// paths ("C:\DIR\FILE.TXT"); a path given in any other spelling is canonicalised by the machine.
+// and file operations on given paths that fail with a chosen DOS error. Paths are given in their
+// canonical form ("C:\DIR\FILE.TXT", as `DosMachine::resolve` spells them); a program's own
+// spelling of the path ("c:/dir/file.txt") then meets the fault too.
 #pragma once
 
 #include <cstdint>
