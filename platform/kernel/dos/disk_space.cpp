@@ -14,10 +14,6 @@ constexpr uint64_t max_sectors_per_cluster = 64;
 
 }  // namespace
 
-uint64_t DiskFree::free_bytes() const {
-    return uint64_t{available_clusters} * sectors_per_cluster * bytes_per_sector;
-}
-
 DiskFree SimulatedDisk::free() const {
     return {geometry_.sectors_per_cluster, geometry_.free_clusters, geometry_.bytes_per_sector,
             geometry_.total_clusters};

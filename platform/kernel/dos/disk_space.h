@@ -14,8 +14,6 @@ struct DiskFree {
     uint16_t available_clusters = 0;
     uint16_t bytes_per_sector = 0;
     uint16_t total_clusters = 0;
-
-    uint64_t free_bytes() const;
 };
 
 struct DiskGeometry {

@@ -34,12 +34,6 @@ DosPath DosPath::parent() const {
     return out;
 }
 
-DosPath DosPath::child(std::string name) const {
-    DosPath out = *this;
-    out.parts.push_back(std::move(name));
-    return out;
-}
-
 std::string DosPath::directory_text() const {
     if (parts.empty()) {
         return "\\";

@@ -24,7 +24,6 @@ struct DosPath {
     bool is_root() const { return parts.empty(); }
     const std::string& leaf() const { return parts.back(); }
     DosPath parent() const;
-    DosPath child(std::string name) const;
     std::string text() const;            // "C:\DIR\NAME.EXT", "C:\" for the root
     std::string directory_text() const;  // "\DIR\NAME.EXT" without the drive, "\" for the root
 

@@ -170,6 +170,9 @@ TEST_F(DosRemovableTest, SwappingDisksChangesWhatTheDriveHolds) {
     EXPECT_EQ(dos_open("A:\\INSTALL.DAT", DOS_O_RDONLY, &handle), 2);
     machine().insert_media('A', disk(2));
     EXPECT_EQ(dos_contents("A:\\INSTALL.DAT"), "disk two");
+    machine().eject_media('A');
+    SetErrorMode(SEM_FAILCRITICALERRORS);
+    EXPECT_EQ(dos_open("A:\\INSTALL.DAT", DOS_O_RDONLY, &handle), 21);
 }
 
 }  // namespace
