@@ -1,7 +1,8 @@
 #include "kernel/dos/attribute_store.h"
 
-#include <algorithm>
 #include <vector>
+
+#include "kernel/dos/path_within.h"
 
 namespace platform {
 
@@ -32,17 +33,12 @@ void AttributeStore::erase(const fs::path& host_path) {
 void AttributeStore::move(const fs::path& from, const fs::path& to) {
     std::vector<std::pair<fs::path, uint8_t>> moved;
     for (auto it = stored_.begin(); it != stored_.end();) {
-        auto [from_end, rest] =
-            std::mismatch(from.begin(), from.end(), it->first.begin(), it->first.end());
-        if (from_end != from.end()) {
+        if (!path_within(it->first, from)) {
             ++it;
             continue;
         }
-        fs::path target = to;
-        for (; rest != it->first.end(); ++rest) {
-            target /= *rest;
-        }
-        moved.emplace_back(target, it->second);
+        fs::path rest = it->first.lexically_relative(from);
+        moved.emplace_back(rest == "." ? to : to / rest, it->second);
         it = stored_.erase(it);
     }
     for (auto& [path, attributes] : moved) {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <set>
 
+#include "kernel/dos/path_within.h"
 #include "kernel/dos/short_alias.h"
 
 namespace platform {
@@ -13,11 +14,6 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool stays_inside(const fs::path& target, const fs::path& root) {
-    auto [root_end, unused] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-    return root_end == root.end();
-}
 
 // Files and folders DOS may see, by host name, with whether each is a folder.
 std::map<std::string, bool> visible_host_entries(const fs::path& folder, const fs::path& root) {
@@ -28,7 +24,7 @@ std::map<std::string, bool> visible_host_entries(const fs::path& folder, const f
         std::error_code ignored;
         if (entry.is_symlink(ignored)) {
             fs::path target = fs::canonical(entry.path(), ignored);
-            if (ignored || !stays_inside(target, root)) {
+            if (ignored || !path_within(target, root)) {
                 continue;
             }
         }

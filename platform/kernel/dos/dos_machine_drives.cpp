@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
@@ -9,14 +8,6 @@
 namespace platform {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-char upper_letter(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-}  // namespace
 
 char DosMachine::current_drive() {
     return state().current_drive;
@@ -28,7 +19,7 @@ int DosMachine::logical_drive_count() const {
 
 int DosMachine::select_drive(char letter) {
     if (drives_.find(letter)) {
-        state().current_drive = upper_letter(letter);
+        state().current_drive = dos_upper(letter);
     }
     return logical_drive_count();
 }

@@ -7,10 +7,6 @@ namespace platform {
 
 namespace {
 
-char upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 bool valid_field(std::string_view field, Wildcards wildcards) {
     return std::all_of(field.begin(), field.end(), [wildcards](char c) {
         return is_dos_name_char(c) || (wildcards == Wildcards::Allowed && (c == '*' || c == '?'));
@@ -20,7 +16,7 @@ bool valid_field(std::string_view field, Wildcards wildcards) {
 std::string upper_truncated(std::string_view field, size_t length) {
     std::string out;
     for (char c : field.substr(0, std::min(field.size(), length))) {
-        out += upper(c);
+        out += dos_upper(c);
     }
     return out;
 }
@@ -50,6 +46,10 @@ NameFields fields(std::string_view name, bool pattern) {
 }
 
 }  // namespace
+
+char dos_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool is_dos_name_char(char c) {
     if (std::isalnum(static_cast<unsigned char>(c))) {

@@ -14,6 +14,8 @@ inline constexpr size_t dos_extension_length = 3;
 
 // Letters, digits and the punctuation DOS allows in names; case is ignored.
 bool is_dos_name_char(char c);
+// Upper case as DOS folds names and drive letters: ASCII letters only.
+char dos_upper(char c);
 
 enum class Wildcards : bool { Rejected, Allowed };
 

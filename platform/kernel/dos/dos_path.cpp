@@ -58,7 +58,7 @@ DosResult<DosPath> resolve_dos_path(std::string_view text, char current_drive,
         if (!std::isalpha(static_cast<unsigned char>(text[0]))) {
             return DosError::InvalidDrive;
         }
-        path.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        path.drive = dos_upper(text[0]);
         text.remove_prefix(2);
     }
     if (text.empty() || !is_separator(text.front())) {

@@ -1,21 +1,13 @@
 #include "kernel/dos/drive_table.h"
 
-#include <algorithm>
-#include <cctype>
 #include <iterator>
+
+#include "kernel/dos/dos_name.h"
+#include "kernel/dos/path_within.h"
 
 namespace platform {
 
 namespace {
-
-char drive_key(char letter) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-}
-
-bool is_within(const std::filesystem::path& path, const std::filesystem::path& root) {
-    auto [root_end, path_at] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return root_end == root.end();
-}
 
 // Drive roots are kept canonical so that symlink checks and reverse lookups compare like with like.
 std::filesystem::path host_folder(const std::filesystem::path& folder) {
@@ -33,7 +25,7 @@ std::filesystem::path host_folder(const std::filesystem::path& folder) {
 }  // namespace
 
 void DriveTable::add(DriveSpec spec) {
-    spec.letter = drive_key(spec.letter);
+    spec.letter = dos_upper(spec.letter);
     if (spec.media) {
         spec.media = host_folder(*spec.media);
     }
@@ -45,12 +37,12 @@ void DriveTable::add(DriveSpec spec) {
 }
 
 Drive* DriveTable::find(char letter) {
-    auto it = drives_.find(drive_key(letter));
+    auto it = drives_.find(dos_upper(letter));
     return it == drives_.end() ? nullptr : &it->second;
 }
 
 const Drive* DriveTable::find(char letter) const {
-    auto it = drives_.find(drive_key(letter));
+    auto it = drives_.find(dos_upper(letter));
     return it == drives_.end() ? nullptr : &it->second;
 }
 
@@ -58,7 +50,7 @@ const Drive* DriveTable::holding(const std::filesystem::path& host_path) const {
     const Drive* best = nullptr;
     size_t best_depth = 0;
     for (const auto& [letter, drive] : drives_) {
-        if (!drive.ready() || !is_within(host_path, drive.root())) {
+        if (!drive.ready() || !path_within(host_path, drive.root())) {
             continue;
         }
         size_t depth = std::distance(drive.root().begin(), drive.root().end());

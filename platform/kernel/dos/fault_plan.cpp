@@ -1,29 +1,22 @@
 #include "kernel/dos/fault_plan.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "kernel/dos/dos_name.h"
 
 namespace platform {
 
-namespace {
-
-char drive_key(char letter) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-}
-
-}  // namespace
-
 void FaultPlan::fill_disk_after(char drive, uint64_t bytes) {
-    disk_budgets_[drive_key(drive)] = bytes;
+    disk_budgets_[dos_upper(drive)] = bytes;
 }
 
 std::optional<uint64_t> FaultPlan::disk_budget(char drive) const {
-    auto it = disk_budgets_.find(drive_key(drive));
+    auto it = disk_budgets_.find(dos_upper(drive));
     return it == disk_budgets_.end() ? std::nullopt : std::optional<uint64_t>(it->second);
 }
 
 void FaultPlan::spend_disk_budget(char drive, uint64_t bytes) {
-    auto it = disk_budgets_.find(drive_key(drive));
+    auto it = disk_budgets_.find(dos_upper(drive));
     if (it != disk_budgets_.end()) {
         it->second -= std::min(it->second, bytes);
     }

@@ -1,7 +1,5 @@
 #include "kernel/dos/short_alias.h"
 
-#include <cctype>
-
 #include "kernel/dos/dos_name.h"
 
 namespace platform {
@@ -15,7 +13,7 @@ std::string dos_characters(std::string_view text, size_t limit) {
             break;
         }
         if (is_dos_name_char(c)) {
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            out += dos_upper(c);
         }
     }
     return out;

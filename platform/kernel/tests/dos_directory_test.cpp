@@ -207,5 +207,16 @@ TEST_F(DosDirectoryTest, RemadeFolderKeepsItsSpellingButNotAFilesMode) {
     dos_close(handle);
 }
 
+TEST_F(DosDirectoryTest, RenamedFolderKeepsTheAttributesOfWhatItHolds) {
+    put("old/secret.txt", "s");
+    machine();
+    ASSERT_EQ(dos_setfileattr("C:\\OLD\\SECRET.TXT", DOS_A_HIDDEN | DOS_A_SYSTEM), 0);
+    ASSERT_EQ(dos_rename("C:\\OLD", "C:\\NEW"), 0);
+    unsigned attributes = 0;
+    ASSERT_EQ(dos_getfileattr("C:\\NEW\\SECRET.TXT", &attributes), 0);
+    EXPECT_EQ(attributes, DOS_A_HIDDEN | DOS_A_SYSTEM);
+    EXPECT_EQ(listing("C:\\NEW\\*.*", 0), Names{});
+}
+
 }  // namespace
 }  // namespace platform
