@@ -20,12 +20,6 @@ class DosDirectoryTest : public DosTest {
         dos_setfileattr("C:\\WORK\\SYSTEM.BIN", DOS_A_SYSTEM | DOS_A_ARCH);
         dos_setfileattr("C:\\WORK\\LOCKED.TXT", DOS_A_RDONLY);
     }
-    int creat(const char* path) {
-        int handle = -1;
-        EXPECT_EQ(dos_creat(path, 0, &handle), 0) << path;
-        dos_close(handle);
-        return handle;
-    }
 };
 
 struct MaskCase {
@@ -78,10 +72,10 @@ TEST_F(DosDirectoryTest, NewEntriesTakeFreedSlotsThenGoToTheEnd) {
     put("d/a.txt", "a");
     put("d/c.txt", "c");
     EXPECT_EQ(listing("C:\\D\\*.*", 0), (Names{"A.TXT", "B.TXT", "C.TXT"}));
-    creat("C:\\D\\Z.TXT");
+    dos_close(creat("C:\\D\\Z.TXT"));
     dos_unlink("C:\\D\\B.TXT");
-    creat("C:\\D\\Y.TXT");
-    creat("C:\\D\\X.TXT");
+    dos_close(creat("C:\\D\\Y.TXT"));
+    dos_close(creat("C:\\D\\X.TXT"));
     ASSERT_EQ(dos_rename("C:\\D\\A.TXT", "C:\\D\\W.TXT"), 0);
     EXPECT_EQ(listing("C:\\D\\*.*", 0), (Names{"W.TXT", "Y.TXT", "C.TXT", "Z.TXT", "X.TXT"}));
 }

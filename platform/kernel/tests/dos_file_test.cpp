@@ -14,12 +14,6 @@ class DosFileTest : public DosTest {
         EXPECT_EQ(dos_open(path, mode, &handle), 0) << path;
         return handle;
     }
-    int creat(const char* path) {
-        machine();
-        int handle = -1;
-        EXPECT_EQ(dos_creat(path, DOS_A_NORMAL, &handle), 0) << path;
-        return handle;
-    }
     UINT write(int handle, std::string_view bytes) {
         UINT done = 0;
         EXPECT_EQ(dos_write(handle, bytes.data(), static_cast<UINT>(bytes.size()), &done), 0);

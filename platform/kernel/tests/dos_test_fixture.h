@@ -56,6 +56,14 @@ class DosTest : public testing::SessionTest {
         return out;
     }
 
+    // Creates (or empties) a DOS file and returns its open handle.
+    int creat(const char* path) {
+        machine();
+        int handle = -1;
+        EXPECT_EQ(dos_creat(path, DOS_A_NORMAL, &handle), 0) << path;
+        return handle;
+    }
+
     // Reads a whole DOS file through the DOS services.
     std::string dos_contents(const char* path) {
         machine();
