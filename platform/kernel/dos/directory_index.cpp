@@ -28,9 +28,10 @@ std::map<std::string, bool> visible_host_entries(const fs::path& folder, const f
                 continue;
             }
         }
-        fs::file_status status = entry.status(ignored);
-        if (fs::is_regular_file(status) || fs::is_directory(status)) {
-            out.emplace(entry.path().filename().string(), fs::is_directory(status));
+        // The entry's cached type answers without a further system call unless it is a link.
+        bool is_directory = entry.is_directory(ignored);
+        if (is_directory || entry.is_regular_file(ignored)) {
+            out.emplace(entry.path().filename().string(), is_directory);
         }
     }
     return out;
@@ -77,8 +78,9 @@ std::optional<timespec> modification_time(const fs::path& folder) {
 }
 
 // A folder's time stamp moves whenever an entry is added, removed or renamed, but within the file
-// system's time-stamp granularity it may not move again; so a listing is reused only for a folder
-// whose time stamp is unchanged and was already two seconds old when it was read.
+// system's time-stamp granularity it may not move again; so a listing is reused for a folder whose
+// time stamp is unchanged and was already two seconds old when it was read, or, for the next step
+// of a directory search, whenever its time stamp is unchanged.
 bool settled(const timespec& stamp) {
     constexpr time_t settle_seconds = 2;
     timespec now{};
@@ -110,13 +112,16 @@ void DirectoryIndex::place(Folder& folder, IndexedEntry entry) {
     }
 }
 
-const FolderSlots& DirectoryIndex::slots(const fs::path& folder, const fs::path& drive_root) {
+const FolderSlots& DirectoryIndex::slots(const fs::path& folder, const fs::path& drive_root,
+                                         Reread reread) {
     Folder& state = folder_state(folder);
     std::optional<timespec> stamp = modification_time(folder);
-    if (stamp && state.settled_stamp && same_time(*stamp, *state.settled_stamp)) {
+    if (stamp && state.read_stamp && same_time(*stamp, *state.read_stamp) &&
+        (state.settled || reread == Reread::WhenChanged)) {
         return state.slots;
     }
-    state.settled_stamp = stamp && settled(*stamp) ? stamp : std::nullopt;
+    state.read_stamp = stamp;
+    state.settled = stamp && settled(*stamp);
     std::map<std::string, bool> fresh = visible_host_entries(folder, drive_root);
     std::set<std::string> taken;
     for (std::optional<IndexedEntry>& slot : state.slots) {

@@ -48,9 +48,12 @@ using FolderSlots = std::vector<std::optional<IndexedEntry>>;
 class DirectoryIndex {
   public:
     // The folder's slots brought up to date with the host; a free slot is empty. `drive_root` is
-    // the canonical host folder of the drive, for the symlink rule.
+    // the canonical host folder of the drive, for the symlink rule. A search that goes on through
+    // a folder asks for a re-read only when the folder's time stamp changed.
+    enum class Reread : bool { UnlessSettled, WhenChanged };
     const FolderSlots& slots(const std::filesystem::path& folder,
-                             const std::filesystem::path& drive_root);
+                             const std::filesystem::path& drive_root,
+                             Reread reread = Reread::UnlessSettled);
     std::optional<IndexedEntry> find(const std::filesystem::path& folder,
                                      const std::filesystem::path& drive_root,
                                      std::string_view dos_name);
@@ -76,7 +79,8 @@ class DirectoryIndex {
     struct Folder {
         uint32_t id = 0;
         FolderSlots slots;
-        std::optional<timespec> settled_stamp;  // listing reusable while the folder keeps it
+        std::optional<timespec> read_stamp;  // the folder's time stamp when last read
+        bool settled = false;                // and it was old enough to trust
         std::map<std::string, FormerEntry, std::less<>> former;
     };
 

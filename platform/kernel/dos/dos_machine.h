@@ -156,7 +156,7 @@ class DosMachine final : public TaskObserver {
     std::optional<FoundEntry> entry_at(const FindCursor& cursor, const Drive& drive,
                                        const std::filesystem::path& folder,
                                        const FolderSlots& slots, uint32_t position);
-    DosResult<FindResult> search(FindCursor cursor);
+    DosResult<FindResult> search(FindCursor cursor, DirectoryIndex::Reread reread);
 
     Session& session_;
     DriveTable drives_;

@@ -81,14 +81,14 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const D
                       host_stamp(host).value_or(DosStamp{})};
 }
 
-DosResult<FindResult> DosMachine::search(FindCursor cursor) {
+DosResult<FindResult> DosMachine::search(FindCursor cursor, DirectoryIndex::Reread reread) {
     const fs::path* folder = index_.folder_of(cursor.folder_id);
     DosResult<Drive*> drive = ready_drive(cursor.drive);
     if (!folder || !drive.ok()) {
         return DosError::NoMoreFiles;
     }
     fs::path host = *folder;
-    const FolderSlots& slots = index_.slots(host, drive.value()->root());
+    const FolderSlots& slots = index_.slots(host, drive.value()->root(), reread);
     while (cursor.position < first_slot_position + slots.size()) {
         uint32_t position = cursor.position++;
         if (std::optional<FoundEntry> entry =
@@ -112,11 +112,11 @@ DosResult<FindResult> DosMachine::find_first(std::string_view pattern, uint8_t m
     cursor.mask = mask;
     cursor.drive = place->path.drive;
     cursor.folder_id = index_.id_of(place->folder);
-    return search(cursor);
+    return search(cursor, DirectoryIndex::Reread::UnlessSettled);
 }
 
 DosResult<FindResult> DosMachine::find_next(const FindCursor& cursor) {
-    return search(cursor);
+    return search(cursor, DirectoryIndex::Reread::WhenChanged);
 }
 
 DosError DosMachine::make_directory(std::string_view path) {
