@@ -46,8 +46,6 @@ DosMachine& DosMachine::current() {
     return Session::current().service<DosMachine>();
 }
 
-// ---- Tasks ----
-
 DosTaskState& DosMachine::fresh_state(TaskId task) {
     DosTaskState& out = tasks_[task];
     out = DosTaskState{};
@@ -115,8 +113,6 @@ std::string DosMachine::program_directory() {
 uint16_t DosMachine::set_error_mode(uint16_t mode) {
     return std::exchange(state().error_mode, mode);
 }
-
-// ---- Environment ----
 
 const char* DosMachine::getenv(std::string_view name) {
     for (const std::string& entry : state().environment) {
