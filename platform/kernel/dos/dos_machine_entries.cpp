@@ -1,10 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 #include "kernel/dos/dos_machine.h"
 #include "kernel/dos/host_mode.h"
+#include "kernel/dos/host_rename.h"
 
 namespace platform {
 
@@ -65,7 +64,7 @@ DosError DosMachine::rename(std::string_view from, std::string_view to) {
     target->entry =
         IndexedEntry{new_host_name(target.value(), source->entry->is_directory, former_mode),
                      target->path.leaf(), source->entry->is_directory};
-    if (std::rename(old_host.c_str(), target->host().c_str()) != 0) {
+    if (!rename_without_replacing(old_host, target->host())) {
         return DosError::AccessDenied;
     }
     if (source->folder == target->folder) {

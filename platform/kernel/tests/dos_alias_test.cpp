@@ -65,6 +65,20 @@ TEST_F(DosAliasTest, SymlinksThatLeaveTheDriveAreNotVisible) {
     EXPECT_EQ(dos_contents("C:\\ALIAS\\INNER.TXT"), "inner");
 }
 
+TEST_F(DosAliasTest, InvisibleHostEntriesAreNeitherReplacedNorOverwritten) {
+    put_host(drive_c().parent_path() / "outside.txt", "outside");
+    put("mine.txt", "mine");
+    std::filesystem::create_symlink(drive_c().parent_path() / "outside.txt", host("LINK.TXT"));
+    machine();
+    int handle = -1;
+    EXPECT_EQ(dos_rename("C:\\MINE.TXT", "C:\\LINK.TXT"), 5);
+    EXPECT_EQ(dos_creatnew("C:\\LINK.TXT", 0, &handle), 5);
+    EXPECT_EQ(dos_creat("C:\\LINK.TXT", 0, &handle), 5);
+    EXPECT_TRUE(std::filesystem::is_symlink(host("LINK.TXT")));
+    EXPECT_EQ(contents(drive_c().parent_path() / "outside.txt"), "outside");
+    EXPECT_EQ(dos_contents("C:\\MINE.TXT"), "mine");
+}
+
 TEST_F(DosAliasTest, HostPathsForFilesToComeAndNoneOutsideTheDrives) {
     put("Data Files/keep.txt", "");
     EXPECT_EQ(machine().host_path("C:\\DATAFI~1\\NEW.INI"), host("Data Files/NEW.INI"));
