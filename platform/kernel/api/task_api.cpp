@@ -5,22 +5,12 @@
 
 using platform::Session;
 
-HTASK GetCurrentTask() {
-    return HTASK(platform::current_task_id());
-}
+HTASK GetCurrentTask() { return HTASK(platform::current_task_id()); }
 
-void Yield() {
-    Session::current().scheduler().yield();
-}
+void Yield() { Session::current().scheduler().yield(); }
 
-int rt_atexit(void (*handler)()) {
-    return Session::current().scheduler().at_exit(handler);
-}
+int rt_atexit(void (*handler)()) { return Session::current().scheduler().at_exit(handler); }
 
-void rt_exit(int code) {
-    Session::current().scheduler().exit(code);
-}
+void rt_exit(int code) { Session::current().scheduler().exit(code); }
 
-bool rt_exiting() {
-    return Session::current().scheduler().exiting();
-}
+bool rt_exiting() { return Session::current().scheduler().exiting(); }
