@@ -3,6 +3,8 @@
 
 #include "win16/atom.h"
 #include "win16/clock.h"
+#include "win16/dos.h"
+#include "win16/file.h"
 #include "win16/heap.h"
 #include "win16/memory.h"
 #include "win16/module.h"

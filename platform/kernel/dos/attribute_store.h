@@ -1,0 +1,32 @@
+// The DOS attributes the host file system has no bits for (hidden, system, archive), kept in
+// memory per host path for the session. Read-only and directory come from the host itself.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+
+namespace platform {
+
+inline constexpr uint8_t attr_read_only = 0x01;
+inline constexpr uint8_t attr_hidden = 0x02;
+inline constexpr uint8_t attr_system = 0x04;
+inline constexpr uint8_t attr_volume = 0x08;
+inline constexpr uint8_t attr_directory = 0x10;
+inline constexpr uint8_t attr_archive = 0x20;
+inline constexpr uint8_t attr_stored = attr_hidden | attr_system | attr_archive;
+
+class AttributeStore {
+  public:
+    uint8_t get(const std::filesystem::path& host_path) const;
+    void set(const std::filesystem::path& host_path, uint8_t attributes);
+    void add(const std::filesystem::path& host_path, uint8_t attributes);
+    void erase(const std::filesystem::path& host_path);
+    // The entry and, for a folder, everything below it now live under another path.
+    void move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+  private:
+    std::map<std::filesystem::path, uint8_t> stored_;
+};
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "kernel/dos/dos_machine.h"
+#include "kernel/dos/host_mode.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint64_t max_dos_offset = 0xFFFFFFFF;
+
+bool reaches(const std::optional<FaultPlan::Fault>& fault, uint64_t position, uint64_t count) {
+    return fault && position <= fault->offset &&
+           fault->offset < position + std::max<uint64_t>(count, 1);
+}
+
+}  // namespace
+
+DosResult<uint32_t> DosMachine::read(int handle, std::span<std::byte> buffer) {
+    OpenDosFile* file = open_file(handle);
+    if (!file) {
+        return DosError::InvalidHandle;
+    }
+    if (!file->can_read()) {
+        return DosError::AccessDenied;
+    }
+    auto fault = faults_.fault(FaultKind::Read, file->path.text());
+    if (!buffer.empty() && reaches(fault, file->position, buffer.size())) {
+        return fault->error;
+    }
+    size_t done = 0;
+    while (done < buffer.size()) {
+        ssize_t got = ::pread(file->host.fd(), buffer.data() + done, buffer.size() - done,
+                              static_cast<off_t>(file->position + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return DosError::ReadFault;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<size_t>(got);
+    }
+    file->position += done;
+    return static_cast<uint32_t>(done);
+}
+
+uint64_t DosMachine::writable_bytes(const OpenDosFile& file, Drive& drive, uint64_t size,
+                                    uint64_t count) const {
+    uint64_t allowed = count;
+    if (drive.disk) {
+        allowed = std::min(allowed, drive.disk->bytes_that_fit(size, file.position, count));
+    }
+    if (std::optional<uint64_t> budget = faults_.disk_budget(drive.spec.letter)) {
+        uint64_t limit = size + *budget;
+        if (file.position + allowed > limit) {
+            allowed = limit > file.position ? std::min(allowed, limit - file.position) : 0;
+        }
+    }
+    return std::min(allowed, max_dos_offset - std::min(max_dos_offset, file.position));
+}
+
+void DosMachine::note_growth(Drive& drive, uint64_t old_size, uint64_t new_size) {
+    if (drive.disk) {
+        drive.disk->resize(old_size, new_size);
+    }
+    if (new_size > old_size) {
+        faults_.spend_disk_budget(drive.spec.letter, new_size - old_size);
+    }
+}
+
+DosResult<uint32_t> DosMachine::write(int handle, std::span<const std::byte> data) {
+    OpenDosFile* file = open_file(handle);
+    if (!file) {
+        return DosError::InvalidHandle;
+    }
+    if (!file->can_write()) {
+        return DosError::AccessDenied;
+    }
+    Drive* drive = drives_.find(file->path.drive);
+    if (!drive) {
+        return DosError::WriteFault;
+    }
+    auto fault = faults_.fault(FaultKind::Write, file->path.text());
+    if (reaches(fault, file->position, data.size())) {
+        return fault->error;
+    }
+    uint64_t size = host_file_size(file->host.fd());
+    if (data.empty()) {
+        if (::ftruncate(file->host.fd(), static_cast<off_t>(file->position)) != 0) {
+            return DosError::WriteFault;
+        }
+        note_growth(*drive, size, file->position);
+        file->written = true;
+        return 0u;
+    }
+    uint64_t allowed = writable_bytes(*file, *drive, size, data.size());
+    uint64_t done = 0;
+    while (done < allowed) {
+        ssize_t put = ::pwrite(file->host.fd(), data.data() + done, allowed - done,
+                               static_cast<off_t>(file->position + done));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            if (done == 0 && errno != ENOSPC) {
+                return DosError::WriteFault;
+            }
+            break;
+        }
+        done += static_cast<uint64_t>(put);
+    }
+    note_growth(*drive, size, std::max(size, file->position + done));
+    file->position += done;
+    file->written = true;
+    attributes_.add(file->host_path, attr_archive);
+    return static_cast<uint32_t>(done);
+}
+
+DosResult<uint32_t> DosMachine::seek(int handle, int32_t offset, SeekOrigin origin) {
+    OpenDosFile* file = open_file(handle);
+    if (!file) {
+        return DosError::InvalidHandle;
+    }
+    if (auto fault = faults_.fault(FaultKind::Seek, file->path.text())) {
+        return fault->error;
+    }
+    int64_t base = 0;
+    switch (origin) {
+        case SeekOrigin::Start:
+            base = 0;
+            break;
+        case SeekOrigin::Current:
+            base = static_cast<int64_t>(file->position);
+            break;
+        case SeekOrigin::End:
+            base = static_cast<int64_t>(host_file_size(file->host.fd()));
+            break;
+    }
+    int64_t target = base + offset;
+    if (target < 0 || target > static_cast<int64_t>(max_dos_offset)) {
+        return DosError::SeekError;
+    }
+    file->position = static_cast<uint64_t>(target);
+    return static_cast<uint32_t>(target);
+}
+
+DosResult<uint32_t> DosMachine::file_length(int handle) {
+    OpenDosFile* file = open_file(handle);
+    if (!file) {
+        return DosError::InvalidHandle;
+    }
+    return static_cast<uint32_t>(std::min(max_dos_offset, host_file_size(file->host.fd())));
+}
+
+void DosMachine::finish_file(OpenDosFile& file) {
+    if (file.written || file.stamp) {
+        DosStamp stamp = file.stamp ? *file.stamp : dos_stamp(local_time());
+        set_host_stamp(file.host_path, stamp);
+    }
+}
+
+DosError DosMachine::close(int handle) {
+    std::optional<OpenDosFile> file = state().files.remove(handle);
+    if (!file) {
+        return DosError::InvalidHandle;
+    }
+    finish_file(*file);
+    return DosError::None;
+}
+
+DosResult<DosStamp> DosMachine::file_stamp(int handle) {
+    OpenDosFile* file = open_file(handle);
+    if (!file) {
+        return DosError::InvalidHandle;
+    }
+    if (file->stamp) {
+        return *file->stamp;
+    }
+    std::optional<DosStamp> stamp = host_stamp(file->host_path);
+    return stamp ? DosResult<DosStamp>(*stamp) : DosResult<DosStamp>(DosError::AccessDenied);
+}
+
+DosError DosMachine::set_file_stamp(int handle, DosStamp stamp) {
+    OpenDosFile* file = open_file(handle);
+    if (!file) {
+        return DosError::InvalidHandle;
+    }
+    file->stamp = stamp;
+    return set_host_stamp(file->host_path, stamp) ? DosError::None : DosError::AccessDenied;
+}
+
+}  // namespace platform
