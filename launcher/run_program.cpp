@@ -30,7 +30,7 @@ int run_program(const Options& options) {
                      config.package_dir.c_str());
         return 1;
     }
-    uint16_t started = modules.start_program({*file, options.tail, 1});
+    uint16_t started = modules.start_program({*file, options.tail, 1, {}});
     if (started < 32) {
         std::fprintf(stderr, "velora: %s could not be started (error %u)\n",
                      options.program.c_str(), started);

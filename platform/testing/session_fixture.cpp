@@ -27,7 +27,7 @@ SessionTest::SessionTest() {
     config_.package_dir = VELORA_PACKAGE_DIR;
     config_.clock = ClockMode::Virtual;
     config_.scheduling = SchedulingMode::Deterministic;
-    config_.environment = {"PATH=C:\\"};
+    config_.environment = {"PATH=Z:\\"};
 }
 
 SessionTest::~SessionTest() = default;

@@ -2,6 +2,10 @@
 #include "kernel/core/session_clock.h"
 #include "win16/clock.h"
 
-DWORD GetTickCount() { return platform::Session::current().service<platform::SessionClock>().ticks(); }
+DWORD GetTickCount() {
+    return platform::Session::current().service<platform::SessionClock>().ticks();
+}
 
-DWORD GetCurrentTime() { return GetTickCount(); }
+DWORD GetCurrentTime() {
+    return GetTickCount();
+}

@@ -6,7 +6,8 @@
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
-#include "kernel/core/windows_directory.h"
+#include "kernel/dos/dos_machine.h"
+#include "kernel/dos/file_search.h"
 #include "kernel/modules/command_line.h"
 
 namespace platform {
@@ -24,6 +25,8 @@ struct ModuleRegistry::Loaded {
 
 namespace {
 
+constexpr uint8_t directory_attribute = 0x10;
+
 std::string upper(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
@@ -36,23 +39,45 @@ bool has_path(std::string_view name) {
     return name.find_first_of("\\/:") != std::string_view::npos;
 }
 
-// Until a drive-aware locator is installed, module files are found by name in the package folder,
-// which the session shows as drive Z:.
-std::optional<LocatedFile> find_in_package_folder(const std::filesystem::path& folder,
-                                                  std::string_view name) {
-    std::string wanted = upper(name);
-    if (wanted.starts_with("Z:\\")) {
-        wanted = wanted.substr(3);
-    } else if (has_path(wanted)) {
+// Module files are found as the platform finds any file: a bare name along the search order
+// (current directory, Windows and system directories, the program's directory, PATH), any other
+// name as the DOS path it is.
+std::optional<LocatedFile> find_on_dos_drives(DosMachine& dos, std::string_view name,
+                                              uint16_t& error) {
+    std::string dos_path;
+    if (is_bare_file_name(name)) {
+        std::optional<std::string> found = search_for_file(dos, name);
+        if (!found) {
+            error = static_cast<uint16_t>(LoadError::FileNotFound);
+            return std::nullopt;
+        }
+        dos_path = *found;
+    } else {
+        DosResult<DosPath> resolved = dos.resolve(name);
+        if (!resolved.ok()) {
+            error = static_cast<uint16_t>(LoadError::PathNotFound);
+            return std::nullopt;
+        }
+        dos_path = resolved->text();
+    }
+    DosResult<uint8_t> attributes = dos.attributes(dos_path);
+    std::optional<std::filesystem::path> host = dos.host_path(dos_path);
+    if (!attributes.ok() || (attributes.value() & directory_attribute) || !host) {
+        error = attributes.ok() || attributes.error() == DosError::FileNotFound
+                    ? static_cast<uint16_t>(LoadError::FileNotFound)
+                    : static_cast<uint16_t>(LoadError::PathNotFound);
         return std::nullopt;
     }
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && upper(entry.path().filename().string()) == wanted) {
-            return LocatedFile{std::string(1, package_drive_letter) + ":\\" + wanted, entry.path()};
-        }
+    return LocatedFile{dos_path, *host};
+}
+
+// "Z:\\TESTPROG.EXE" is in "Z:\\", "C:\\DIR\\P.EXE" in "C:\\DIR".
+std::string folder_of(const std::string& dos_path) {
+    size_t backslash = dos_path.rfind('\\');
+    if (backslash == std::string::npos) {
+        return {};
     }
-    return std::nullopt;
+    return dos_path.substr(0, backslash == 2 ? 3 : backslash);
 }
 
 }  // namespace
@@ -78,7 +103,7 @@ std::optional<LocatedFile> ModuleRegistry::locate(std::string_view name, uint16_
     if (locator_) {
         return locator_(name, error);
     }
-    return find_in_package_folder(session_.config().package_dir, name);
+    return find_on_dos_drives(session_.service<DosMachine>(), name, error);
 }
 
 ModuleRegistry::Loaded* ModuleRegistry::find(HINSTANCE module) const {
@@ -206,8 +231,13 @@ uint16_t ModuleRegistry::start_program(const ProgramLaunch& launch) {
     WINMAINPROC entry = loaded->image->definition().winmain;
     int show = launch.show;
     std::string file_name = loaded->file.dos_path.substr(loaded->file.dos_path.rfind('\\') + 1);
-    TaskStart start{file_name, [loaded, entry, previous, show] {
+    TaskStart start{file_name, [loaded, entry, previous, show, folder = launch.current_directory] {
                         loaded->task = current_task_id();
+                        DosMachine& dos = DosMachine::current();
+                        dos.set_program_directory(loaded->task, folder_of(loaded->file.dos_path));
+                        if (!folder.empty()) {
+                            dos.set_task_directory(loaded->task, folder);
+                        }
                         return entry(loaded->instance, previous, loaded->tail.data(), show);
                     }};
     Scheduler& scheduler = session_.scheduler();
@@ -231,7 +261,7 @@ uint16_t ModuleRegistry::exec(std::string_view command_line, uint16_t show) {
         if (file && !is_module_file(file->host_path)) {
             result = foreign_policy_ == ForeignProgramPolicy::LogOnly ? 33 : foreign_fail_code_;
         } else if (file) {
-            result = start_program({*file, command.tail, show});
+            result = start_program({*file, command.tail, show, {}});
         }
     }
     exec_log_.push_back({std::string(command_line), show, result});

@@ -49,6 +49,8 @@ struct ProgramLaunch {
     LocatedFile file;
     std::string tail;  // the command tail exactly as the program receives it
     int show = 1;
+    // The task's current drive and directory ("A:\\"); empty: inherited from the starter.
+    std::string current_directory;
 };
 
 class ModuleRegistry : public TaskObserver {

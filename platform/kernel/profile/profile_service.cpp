@@ -6,6 +6,7 @@
 
 #include "kernel/core/session.h"
 #include "kernel/core/windows_directory.h"
+#include "kernel/dos/dos_machine.h"
 #include "kernel/profile/ascii_case.h"
 
 namespace platform {
@@ -19,7 +20,10 @@ bool is_bare_name(std::string_view file_name) {
 }  // namespace
 
 ProfileService::ProfileService(Session& session)
-    : windows_directory_(windows_directory_host(session.config())) {}
+    : windows_directory_(windows_directory_host(session.config())) {
+    DosMachine& dos = session.service<DosMachine>();
+    resolve_dos_path_ = [&dos](std::string_view path) { return dos.host_path(path); };
+}
 
 void ProfileService::set_dos_path_resolver(DosPathResolver resolver) {
     resolve_dos_path_ = std::move(resolver);

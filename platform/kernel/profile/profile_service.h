@@ -2,9 +2,9 @@
 //
 // A bare file name (no drive, no "\" or "/") names a file in the Windows directory, matched
 // there without regard to case; a new one is created under the name in capitals, as DOS would
-// show it. Any other name is a DOS path, which the DOS layer's resolver turns into a host path;
-// until a resolver is installed such names lead nowhere, so reads give their default and writes
-// fail.
+// show it. Any other name is a DOS path, which the session's DOS machine turns into a host path
+// (tests may put another resolver in its place); a name that leads nowhere gives reads their
+// default and makes writes fail.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,6 @@
+#include "win16/clock.h"
 #include "kernel/core/session_clock.h"
 #include "testing/session_fixture.h"
-#include "win16/clock.h"
 
 namespace platform {
 namespace {

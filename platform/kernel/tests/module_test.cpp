@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "kernel/modules/command_line.h"
@@ -117,6 +119,65 @@ TEST_F(ModuleTest, ExitCodeOfAProgramIsItsEntryResult) {
     run_expecting(RunOutcome::AllExited);
     ASSERT_NE(scheduler().end_of(task), nullptr);
     EXPECT_EQ(scheduler().end_of(task)->exit_code, 4);
+}
+
+TEST_F(ModuleTest, WinExecFindsProgramsByPathAndReportsWhatIsMissing) {
+    std::filesystem::create_directories(drive_c() / "BIN");
+    std::filesystem::copy_file(std::filesystem::path(VELORA_TEST_MODULE_DIR) / "TESTPROG.EXE",
+                               drive_c() / "BIN" / "TESTPROG.EXE");
+    struct Case {
+        const char* command_line;
+        bool started;
+        UINT error;
+    };
+    for (Case c : {Case{"Z:\\TESTPROG.EXE x", true, 0}, Case{"C:\\BIN\\TESTPROG y", true, 0},
+                   Case{"bin\\testprog.exe z", true, 0}, Case{"C:\\NODIR\\TESTPROG.EXE", false, 3},
+                   Case{"C:\\TESTPROG.EXE", false, 2}, Case{"Q:\\TESTPROG.EXE", false, 3},
+                   Case{"C:\\BIN", false, 2}, Case{"", false, 2}}) {
+        UINT result = WinExec(c.command_line, SW_SHOWNORMAL);
+        if (c.started) {
+            EXPECT_GT(result, 32u) << c.command_line;
+        } else {
+            EXPECT_EQ(result, c.error) << c.command_line;
+        }
+    }
+    run_expecting(RunOutcome::AllExited);
+    std::string log = probe_log();
+    EXPECT_NE(log.find("start [y] prev=1 show=1 runs=1 file=C:\\BIN\\TESTPROG.EXE"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("start [z] prev=1 show=1 runs=1 file=C:\\BIN\\TESTPROG.EXE"),
+              std::string::npos)
+        << log;
+}
+
+TEST_F(ModuleTest, FilesThatAreNotModulesFollowTheForeignProgramPolicy) {
+    std::FILE* batch = std::fopen((drive_c() / "RUN.BAT").c_str(), "w");
+    std::fputs("@echo off\r\n", batch);
+    std::fclose(batch);
+    EXPECT_EQ(WinExec("RUN.BAT", SW_SHOWNORMAL), 11u);
+    modules().set_foreign_program_policy(ForeignProgramPolicy::LogOnly);
+    EXPECT_EQ(WinExec("C:\\RUN.BAT now", SW_SHOWNORMAL), 33u);
+    modules().set_foreign_program_policy(ForeignProgramPolicy::Fail, 14);
+    EXPECT_EQ(WinExec("RUN.BAT", SW_SHOWNORMAL), 14u);
+    ASSERT_EQ(modules().exec_log().size(), 3u);
+    EXPECT_EQ(modules().exec_log()[1].command_line, "C:\\RUN.BAT now");
+    EXPECT_EQ(modules().exec_log()[1].result, 33u);
+    EXPECT_TRUE(scheduler().snapshot().empty());
+}
+
+TEST_F(ModuleTest, AProgramCanStartInAGivenDirectory) {
+    std::filesystem::create_directories(drive_c() / "WORK");
+    uint16_t error = 0;
+    std::optional<LocatedFile> file = modules().locate("TESTPROG.EXE", error);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->dos_path, "Z:\\TESTPROG.EXE");
+    ASSERT_GT(modules().start_program({*file, "cwd", SW_SHOWNORMAL, "C:\\WORK"}), 32u);
+    ASSERT_GT(modules().start_program({*file, "cwd", SW_SHOWNORMAL, {}}), 32u);
+    run_expecting(RunOutcome::AllExited);
+    std::string log = probe_log();
+    EXPECT_NE(log.find("cwd=C:\\WORK\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("cwd=C:\\\n"), std::string::npos) << log;
 }
 
 TEST(CommandLineTest, SplitsProgramFromTailKeepingTheTailsOwnBlanks) {

@@ -114,14 +114,16 @@ TEST_F(ProfileApiTest, TitlesDifferingOnlyInCaseShareOneEntry) {
     EXPECT_EQ(file_bytes(windows_dir() / "VELORA.INI"), "[GroupIcon]\r\nMain=B.DLL 2\r\n");
 }
 
-TEST_F(ProfileApiTest, DosPathsLeadNowhereUntilAResolverIsSet) {
-    for (const char* name : {"C:\\APP\\APP.INI", "APP\\APP.INI", "C:APP.INI", "/tmp/APP.INI", ""}) {
+TEST_F(ProfileApiTest, DosPathsResolveOnTheSessionsDrives) {
+    std::filesystem::create_directories(drive_c() / "app");
+    ASSERT_EQ(WritePrivateProfileString("A", "x", "1", "C:\\APP\\APP.INI"), TRUE);
+    EXPECT_EQ(file_bytes(drive_c() / "app" / "APP.INI"), "[A]\r\nx=1\r\n");
+    EXPECT_EQ(read_private("A", "x", "app\\app.ini"), "1") << "relative to the current directory";
+    for (const char* name : {"Q:\\APP.INI", "C:\\NODIR\\APP.INI", "/tmp/APP.INI", ""}) {
         EXPECT_EQ(read_private("A", "x", name), "(default)") << name;
         EXPECT_EQ(GetPrivateProfileInt("A", "x", 5, name), 5u) << name;
         EXPECT_EQ(WritePrivateProfileString("A", "x", "1", name), FALSE) << name;
     }
-    EXPECT_EQ(testing::entries_in(drive_c()), 0u);
-    EXPECT_FALSE(std::filesystem::exists(windows_dir()));
 }
 
 TEST_F(ProfileApiTest, DosPathsGoWhereTheResolverSays) {

@@ -27,9 +27,14 @@ inline std::optional<std::string> file_bytes(const std::filesystem::path& path) 
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Entries of a folder, leaving out the system directory that the session keeps inside the
+// Windows directory.
 inline size_t entries_in(const std::filesystem::path& folder) {
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                             std::filesystem::directory_iterator()));
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        count += entry.path().filename() != "SYSTEM";
+    }
+    return count;
 }
 
 // Names a table case after its `name` field.

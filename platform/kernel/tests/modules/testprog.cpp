@@ -37,6 +37,11 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR tail, int show) {
         for (int i = 0; i < 3; ++i) {
             Yield();
         }
+    } else if (std::strcmp(tail, "cwd") == 0) {
+        char directory[80] = "";
+        dos_getcwd(0, directory, sizeof directory);
+        std::snprintf(event, sizeof event, "cwd=%s", directory);
+        probe_record(event);
     } else if (std::strcmp(tail, "exec") == 0) {
         UINT result = WinExec("TESTPROG child", SW_SHOWNORMAL);
         std::snprintf(event, sizeof event, "exec result above 32: %d", result > 32 ? 1 : 0);
