@@ -259,13 +259,30 @@ uint16_t ModuleRegistry::exec(std::string_view command_line, uint16_t show) {
         std::optional<LocatedFile> file =
             locate(with_default_extension(command.program, ".EXE"), result);
         if (file && !is_module_file(file->host_path)) {
-            result = foreign_policy_ == ForeignProgramPolicy::LogOnly ? 33 : foreign_fail_code_;
+            result = foreign_policy_ == ForeignProgramPolicy::Fail     ? foreign_fail_code_
+                     : foreign_policy_ == ForeignProgramPolicy::LogOnly ? 33
+                                                                        : start_recorder(*file, command.tail);
         } else if (file) {
             result = start_program({*file, command.tail, show, {}});
         }
     }
     exec_log_.push_back({std::string(command_line), show, result});
     return result;
+}
+
+uint16_t ModuleRegistry::start_recorder(const LocatedFile& file, const std::string& tail) {
+    std::string name = file.dos_path.substr(file.dos_path.rfind('\\') + 1);
+    std::string reason = "standing in for " + file.dos_path + (tail.empty() ? "" : " " + tail);
+    Scheduler& scheduler = session_.scheduler();
+    TaskStart start{name, [&scheduler, reason] {
+                        for (;;) {
+                            scheduler.wait(reason);
+                        }
+                        return 0;
+                    }};
+    TaskId task = current_task_id() ? scheduler.start_and_run_until_blocked(std::move(start))
+                                    : scheduler.start(std::move(start));
+    return task ? 33 : static_cast<uint16_t>(LoadError::OutOfMemory);
 }
 
 FARPROC ModuleRegistry::proc_address(HINSTANCE module, LPCSTR name_or_ordinal) const {

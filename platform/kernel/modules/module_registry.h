@@ -36,8 +36,10 @@ struct LocatedFile {
     std::filesystem::path host_path;
 };
 
-// What WinExec does with a file that is not one of our modules (a batch file, a DOS program).
-enum class ForeignProgramPolicy : uint8_t { Fail, LogOnly };
+// What WinExec does with a file that is not one of our modules (a batch file, a DOS program):
+// fail with a code, only log the call, or start a recorder task in its place that stays until
+// the session ends, so that the program is seen running.
+enum class ForeignProgramPolicy : uint8_t { Fail, LogOnly, Record };
 
 struct ExecRecord {
     std::string command_line;
@@ -73,6 +75,7 @@ class ModuleRegistry : public TaskObserver {
     // waits before this returns; from the driver, it is only made ready. Result above 32 on
     // success (the instance handle's value), else an error code.
     uint16_t start_program(const ProgramLaunch& launch);
+    uint16_t start_recorder(const LocatedFile& file, const std::string& tail);
     // WinExec: splits the command line, locates the program, logs the call.
     uint16_t exec(std::string_view command_line, uint16_t show);
     void set_foreign_program_policy(ForeignProgramPolicy policy, uint16_t fail_code = 11) {

@@ -164,6 +164,13 @@ TEST_F(ModuleTest, FilesThatAreNotModulesFollowTheForeignProgramPolicy) {
     EXPECT_EQ(modules().exec_log()[1].command_line, "C:\\RUN.BAT now");
     EXPECT_EQ(modules().exec_log()[1].result, 33u);
     EXPECT_TRUE(scheduler().snapshot().empty());
+
+    modules().set_foreign_program_policy(ForeignProgramPolicy::Record);
+    EXPECT_GT(WinExec("RUN.BAT with args", SW_SHOWNORMAL), 32u);
+    RunResult idle = run_expecting(RunOutcome::Idle);
+    ASSERT_EQ(idle.tasks.size(), 1u);
+    EXPECT_EQ(idle.tasks[0].module, "RUN.BAT");
+    EXPECT_EQ(idle.tasks[0].waiting_for, "standing in for C:\\RUN.BAT with args");
 }
 
 TEST_F(ModuleTest, AProgramCanStartInAGivenDirectory) {
