@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cstring>
+
+#include "user/api/user_services.h"
+#include "win16/message.h"
+#include "win16/paint.h"
+#include "win16/window.h"
+
+using namespace platform::user_api;
+
+namespace {
+
+LRESULT copy_text(const std::string& text, WPARAM size, LPARAM buffer) {
+    auto* out = reinterpret_cast<char*>(buffer);
+    if (!out || size == 0) {
+        return 0;
+    }
+    size_t count = std::min<size_t>(text.size(), size - 1u);
+    std::memcpy(out, text.data(), count);
+    out[count] = '\0';
+    return static_cast<LRESULT>(count);
+}
+
+void paint_and_validate(HWND hwnd) {
+    PAINTSTRUCT paint;
+    BeginPaint(hwnd, &paint);
+    EndPaint(hwnd, &paint);
+}
+
+LRESULT system_command(HWND hwnd, WPARAM command) {
+    switch (command & 0xFFF0) {
+        case SC_CLOSE:
+            return SendMessage(hwnd, WM_CLOSE, 0, 0);
+        case SC_MINIMIZE:
+            ShowWindow(hwnd, SW_MINIMIZE);
+            return 0;
+        case SC_MAXIMIZE:
+            ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+            return 0;
+        case SC_RESTORE:
+            ShowWindow(hwnd, SW_RESTORE);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    platform::Window* target = window(hwnd);
+    if (!target) {
+        return 0;
+    }
+    switch (message) {
+        case WM_NCCREATE: {
+            const auto* create = reinterpret_cast<const CREATESTRUCT*>(lparam);
+            target->text = create && create->lpszName ? create->lpszName : "";
+            return TRUE;
+        }
+        case WM_SETTEXT:
+            target->text = lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
+            return TRUE;
+        case WM_GETTEXT:
+            return copy_text(target->text, wparam, lparam);
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(target->text.size());
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_PAINT:
+        case WM_PAINTICON:
+            paint_and_validate(hwnd);
+            return 0;
+        case WM_ERASEBKGND:
+            return target->window_class->background ? TRUE : FALSE;
+        case WM_QUERYOPEN:
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_SYSCOMMAND:
+            return system_command(hwnd, wparam);
+        default:
+            return 0;
+    }
+}
