@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testing/session_fixture.h"
+#include "user/message/message_system.h"
 #include "user/window/class_registry.h"
 #include "user/window/window_manager.h"
 #include "win16.h"
