@@ -16,7 +16,6 @@ class UpdateRegion {
     // Removes the area; a remainder that is not a rectangle keeps its bounding rectangle.
     void remove(const RECT& area);
     void clear() { *this = UpdateRegion(); }
-    void erased() { erase_ = false; }
 
   private:
     RECT bounds_;
