@@ -1,0 +1,60 @@
+#include "user_test.h"
+
+namespace platform::testing {
+namespace {
+
+class DefaultWindowProcTest : public UserTest {
+  protected:
+    void SetUp() override { register_class("Test"); }
+};
+
+TEST_F(DefaultWindowProcTest, CloseDestroysUnlessTheProcedureInterceptsIt) {
+    HWND plain = create("Test");
+    HWND link = create("Test");
+    on([link](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        return hwnd == link && message == WM_CLOSE ? std::optional<LRESULT>(0) : std::nullopt;
+    });
+    SendMessage(plain, WM_CLOSE, 0, 0);
+    SendMessage(link, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(plain));
+    EXPECT_TRUE(IsWindow(link));
+}
+
+struct SystemCommandCase {
+    const char* name;
+    WPARAM command;
+    bool exists;
+    bool iconic;
+    bool zoomed;
+};
+
+class SystemCommands : public DefaultWindowProcTest,
+                       public ::testing::WithParamInterface<SystemCommandCase> {};
+
+TEST_P(SystemCommands, DefaultHandlingOfASystemCommand) {
+    const SystemCommandCase& c = GetParam();
+    HWND hwnd = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SendMessage(hwnd, WM_SYSCOMMAND, c.command, 0);
+    EXPECT_EQ(IsWindow(hwnd) != FALSE, c.exists);
+    EXPECT_EQ(IsIconic(hwnd) != FALSE, c.iconic);
+    EXPECT_EQ(IsZoomed(hwnd) != FALSE, c.zoomed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SystemCommands,
+    ::testing::Values(SystemCommandCase{"close", SC_CLOSE, false, false, false},
+                      SystemCommandCase{"minimize", SC_MINIMIZE, true, true, false},
+                      SystemCommandCase{"maximize", SC_MAXIMIZE, true, false, true},
+                      SystemCommandCase{"restore", SC_RESTORE, true, false, false},
+                      SystemCommandCase{"unknown_is_ignored", 200, true, false, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(DefaultWindowProcTest, ADestroyedWindowsHandleAnswersNothing) {
+    HWND hwnd = create("Test");
+    DestroyWindow(hwnd);
+    EXPECT_EQ(DefWindowProc(hwnd, WM_GETTEXTLENGTH, 0, 0), 0);
+    EXPECT_EQ(DefWindowProc(hwnd, WM_QUERYOPEN, 0, 0), 0);
+}
+
+}  // namespace
+}  // namespace platform::testing
