@@ -2,6 +2,7 @@
 #pragma once
 
 #include "win16/geometry.h"
+#include "win16/input.h"
 #include "win16/message.h"
 #include "win16/paint.h"
 #include "win16/procedure.h"

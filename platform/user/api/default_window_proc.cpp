@@ -2,6 +2,8 @@
 #include <cstring>
 
 #include "user/api/user_services.h"
+#include "user/window/window_geometry.h"
+#include "win16/input.h"
 #include "win16/message.h"
 #include "win16/paint.h"
 #include "win16/window.h"
@@ -19,6 +21,35 @@ LRESULT copy_text(const std::string& text, WPARAM size, LPARAM buffer) {
     std::memcpy(out, text.data(), count);
     out[count] = '\0';
     return static_cast<LRESULT>(count);
+}
+
+// Client area, caption strip, the rest of the frame, or nothing; a minimised window is all caption.
+LRESULT hit_test(const platform::Window& window, LPARAM screen) {
+    POINT point{static_cast<int16_t>(LOWORD(screen)), static_cast<int16_t>(HIWORD(screen))};
+    platform::WindowManager& all = windows();
+    RECT outer = platform::screen_rect(all, window);
+    auto inside = [&point](const RECT& rect) {
+        return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+               point.y < rect.bottom;
+    };
+    if (!inside(outer)) {
+        return HTNOWHERE;
+    }
+    if (window.iconic()) {
+        return HTCAPTION;
+    }
+    POINT origin = platform::client_origin(all, window);
+    RECT client = platform::client_area(window);
+    RECT client_on_screen{origin.x, origin.y, static_cast<int16_t>(origin.x + client.right),
+                          static_cast<int16_t>(origin.y + client.bottom)};
+    if (inside(client_on_screen)) {
+        return HTCLIENT;
+    }
+    bool has_caption = (window.style & WS_CAPTION) == WS_CAPTION;
+    if (has_caption && point.y < origin.y && point.y >= origin.y - GetSystemMetrics(SM_CYCAPTION)) {
+        return HTCAPTION;
+    }
+    return HTBORDER;
 }
 
 void paint_and_validate(HWND hwnd) {
@@ -74,6 +105,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case WM_ERASEBKGND:
             return target->window_class->background ? TRUE : FALSE;
+        case WM_NCHITTEST:
+            return hit_test(*target, lparam);
+        case WM_ACTIVATE:
+            if (wparam != WA_INACTIVE && HIWORD(lparam) == 0) {
+                SetFocus(hwnd);
+            }
+            return 0;
         case WM_QUERYOPEN:
         case WM_QUERYENDSESSION:
             return TRUE;

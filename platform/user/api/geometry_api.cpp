@@ -1,4 +1,5 @@
 #include "user/api/user_services.h"
+#include "user/input/input_focus.h"
 #include "user/window/show_state.h"
 #include "user/window/system_metrics.h"
 #include "user/window/window_geometry.h"
@@ -101,6 +102,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         return was_disabled ? TRUE : FALSE;
     }
     target->style ^= WS_DISABLED;
+    if (!enable) {
+        session().service<platform::InputFocus>().window_disabled(hwnd);
+    }
     messages().send(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
     return was_disabled ? TRUE : FALSE;
 }

@@ -3,6 +3,7 @@
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
+#include "user/input/system_input.h"
 #include "user/message/message_spy.h"
 #include "user/message/message_system.h"
 #include "user/paint/paint_messages.h"
@@ -38,6 +39,9 @@ bool MessageSystem::take(TaskId task, const MessageFilter& filter, bool remove, 
             queue->quit_code.reset();
         }
         found = true;
+    }
+    if (!found) {
+        found = session_.service<SystemInput>().take(task, filter, remove, out);
     }
     if (!found && next_paint_message(windows_, task, filter, out)) {
         out.time = make_message(out.hwnd, 0, 0, 0).time;

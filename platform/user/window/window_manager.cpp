@@ -4,6 +4,7 @@
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "user/input/input_focus.h"
 #include "user/message/message_system.h"
 #include "user/timer/timer_set.h"
 #include "user/window/class_registry.h"
@@ -169,20 +170,24 @@ bool WindowManager::destroy(HWND hwnd) {
     MessageSystem& messages = session_.service<MessageSystem>();
     messages.send(hwnd, WM_DESTROY, 0, 0);
     messages.send(hwnd, WM_NCDESTROY, 0, 0);
-    release(hwnd);
+    if (release(hwnd)) {
+        session_.service<InputFocus>().activate_next();
+    }
     return true;
 }
 
-void WindowManager::release(HWND hwnd) {
+bool WindowManager::release(HWND hwnd) {
     Window* window = find(hwnd);
     if (!window) {
-        return;
+        return false;
     }
     session_.service<TimerSet>().window_destroyed(hwnd);
+    bool was_active = session_.service<InputFocus>().forget(hwnd);
     unlink(*window);
     --window->window_class->window_count;
     session_.handles().release(hwnd.value());
     windows_.erase(hwnd.value());
+    return was_active;
 }
 
 void WindowManager::unlink(Window& window) {

@@ -70,7 +70,8 @@ class WindowManager : public TaskObserver {
     Window* allocate(const CreateRequest& request, WindowClass& cls, HWND parent, HWND owner);
     bool run_creation_messages(HWND hwnd, const CreateRequest& request);
     void unlink(Window& window);
-    void release(HWND hwnd);
+    // Frees the window; true when it was the active window.
+    bool release(HWND hwnd);
     void collect_descendants(const Window& window, std::vector<HWND>& out) const;
 
     Session& session_;

@@ -1,0 +1,87 @@
+#include "user_test.h"
+
+namespace platform::testing {
+namespace {
+
+int run_message_loop() {
+    MSG msg;
+    while (GetMessage(&msg, HWND(), 0, 0)) {
+        DispatchMessage(&msg);
+    }
+    return 0;
+}
+
+class ActivationTest : public UserTest {
+  protected:
+    void SetUp() override { register_class("Test"); }
+
+    TaskId window_task(const std::string& name, HWND& window) {
+        return task(name, [this, &window] {
+            window = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+            return run_message_loop();
+        });
+    }
+};
+
+TEST_F(ActivationTest, ActivatingAnotherTasksWindowTellsBothInTheirOwnTasks) {
+    HWND first;
+    HWND second;
+    TaskId first_task = window_task("first", first);
+    TaskId second_task = window_task("second", second);
+    run_expecting(RunOutcome::Idle);
+    task("activator", [&] {
+        SetActiveWindow(first);
+        EXPECT_EQ(SetActiveWindow(second), first);
+        return 0;
+    });
+    run_expecting(RunOutcome::Idle);
+    EXPECT_EQ(GetActiveWindow(), second);
+    EXPECT_EQ(GetFocus(), second);
+    std::vector<Received> first_activations = received(first, WM_ACTIVATE);
+    ASSERT_EQ(first_activations.size(), 2u);
+    EXPECT_EQ(first_activations[1].wparam, WA_INACTIVE);
+    EXPECT_EQ(first_activations[1].task, first_task);
+    ASSERT_EQ(received(second, WM_ACTIVATE).size(), 1u);
+    EXPECT_EQ(received(second, WM_ACTIVATE)[0].task, second_task);
+    EXPECT_EQ(received(first, WM_KILLFOCUS).size(), 1u);
+    EXPECT_EQ(received(second, WM_SETFOCUS).size(), 1u);
+    HWND top = GetWindow(GetDesktopWindow(), GW_CHILD);
+    EXPECT_EQ(top, second) << "the active window is brought to the top";
+}
+
+TEST_F(ActivationTest, ActivatingAChildActivatesItsTopLevelWindowAndFocusesTheChild) {
+    HWND main = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND edit = create("Test", WS_CHILD | WS_VISIBLE, main);
+    SetActiveWindow(edit);
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), edit);
+    HWND other = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetFocus(edit);
+    SetFocus(other);
+    EXPECT_EQ(GetActiveWindow(), other) << "focusing a window activates its top-level window";
+}
+
+TEST_F(ActivationTest, DestroyingTheActiveWindowActivatesTheNextOne) {
+    HWND below = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    create("Test", WS_OVERLAPPEDWINDOW);
+    HWND active = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetActiveWindow(active);
+    DestroyWindow(active);
+    EXPECT_EQ(GetActiveWindow(), below) << "hidden windows are passed over";
+    EXPECT_EQ(GetFocus(), below);
+    DestroyWindow(below);
+    EXPECT_FALSE(GetActiveWindow());
+    EXPECT_FALSE(GetFocus());
+}
+
+TEST_F(ActivationTest, StaleHandlesAreRefused) {
+    HWND gone = create("Test");
+    DestroyWindow(gone);
+    EXPECT_FALSE(SetActiveWindow(gone));
+    EXPECT_FALSE(SetFocus(gone));
+    EXPECT_FALSE(SetCapture(gone));
+    EXPECT_FALSE(GetActiveWindow());
+}
+
+}  // namespace
+}  // namespace platform::testing
