@@ -42,15 +42,18 @@ void EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     }
 }
 
+// A null window asks for the whole screen, which is the desktop window's client area.
 HDC GetDC(HWND hwnd) {
-    const platform::Window* target = window(hwnd);
+    HWND target_handle = hwnd ? hwnd : windows().desktop();
+    const platform::Window* target = window(target_handle);
     if (!target) {
         return HDC();
     }
-    return session().service<platform::WindowDcSource>().get(hwnd, platform::client_area(*target));
+    return session().service<platform::WindowDcSource>().get(target_handle,
+                                                             platform::client_area(*target));
 }
 
 int ReleaseDC(HWND hwnd, HDC dc) {
-    session().service<platform::WindowDcSource>().release(hwnd, dc);
+    session().service<platform::WindowDcSource>().release(hwnd ? hwnd : windows().desktop(), dc);
     return dc ? 1 : 0;
 }

@@ -168,6 +168,41 @@ TEST_F(PaintTest, AMinimisedWindowWithAClassIconAsksForWmPaintIcon) {
     EXPECT_EQ(seen, std::vector<UINT>{WM_PAINTICON});
 }
 
+TEST_F(PaintTest, HidingAndShowingAMinimisedChildRepaintsItAsAnIconAndKeepsItMinimised) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = recording_procedure;
+    wc.hInstance = instance();
+    wc.hIcon = HICON(0x0200);
+    wc.lpszClassName = "PMGroup";
+    RegisterClass(&wc);
+    HWND group;
+    std::vector<UINT> seen;
+    TaskId owner = task("program manager", [&] {
+        HWND frame = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        group = create("PMGroup", WS_CHILD | WS_VISIBLE | WS_MINIMIZE | WS_OVERLAPPEDWINDOW, frame);
+        MSG msg;
+        for (;;) {
+            GetMessage(&msg, HWND(), 0, 0);
+            if (msg.hwnd == group) {
+                seen.push_back(msg.message);
+            }
+            DispatchMessage(&msg);
+        }
+        return 0;
+    });
+    run_expecting(RunOutcome::Idle);
+    seen.clear();
+    task("host", [&] {
+        ShowWindow(group, SW_HIDE);
+        ShowWindow(group, SW_SHOW);
+        return 0;
+    });
+    run_expecting(RunOutcome::Idle);
+    EXPECT_TRUE(IsIconic(group));
+    EXPECT_EQ(seen, std::vector<UINT>{WM_PAINTICON});
+    EXPECT_EQ(received(group, WM_PAINTICON).back().task, owner);
+}
+
 class RecordingDcProvider : public WindowDcProvider {
   public:
     HDC get(HWND hwnd, const RECT& clip) override {

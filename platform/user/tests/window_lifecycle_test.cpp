@@ -100,6 +100,21 @@ TEST_F(WindowLifecycleTest, DestroyTakesChildrenAndOwnedWindowsFirst) {
     EXPECT_FALSE(DestroyWindow(main));
 }
 
+TEST_F(WindowLifecycleTest, ChildrenCreatedDuringDestructionGoWithTheirParent) {
+    HWND late_child;
+    on([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_DESTROY && !late_child) {
+            late_child =
+                CreateWindow("Test", "", WS_CHILD, 0, 0, 5, 5, hwnd, HMENU(), instance(), nullptr);
+        }
+        return std::nullopt;
+    });
+    HWND parent = create("Test");
+    DestroyWindow(parent);
+    EXPECT_TRUE(late_child);
+    EXPECT_FALSE(IsWindow(late_child));
+}
+
 TEST_F(WindowLifecycleTest, AProcedureMayDestroyItsOwnWindowInsideAMessage) {
     HWND hwnd = create("Test");
     on([](HWND target, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {

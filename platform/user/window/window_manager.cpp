@@ -181,6 +181,10 @@ bool WindowManager::release(HWND hwnd) {
     if (!window) {
         return false;
     }
+    // Children made while the window was being destroyed go with it.
+    for (HWND child : std::vector(window->children)) {
+        release(child);
+    }
     session_.service<TimerSet>().window_destroyed(hwnd);
     bool was_active = session_.service<InputFocus>().forget(hwnd);
     unlink(*window);
