@@ -265,13 +265,15 @@ void WindowManager::place_after(HWND hwnd, HWND insert_after) {
     std::vector<HWND>& siblings = find(window->parent)->children;
     std::erase(siblings, hwnd);
     auto anchor = std::ranges::find(siblings, insert_after);
+    size_t position = 0;
     if (insert_after == HWND_BOTTOM) {
-        siblings.push_back(hwnd);
+        position = siblings.size();
     } else if (anchor != siblings.end()) {
-        siblings.insert(anchor + 1, hwnd);
-    } else {
-        siblings.insert(siblings.begin(), hwnd);
+        position = static_cast<size_t>(anchor - siblings.begin()) + 1;
     }
+    siblings.push_back(hwnd);
+    std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(position), siblings.end() - 1,
+                siblings.end());
 }
 
 // A task that ends with windows left loses them without further messages: its procedures may
