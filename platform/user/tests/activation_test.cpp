@@ -3,31 +3,16 @@
 namespace platform::testing {
 namespace {
 
-int run_message_loop() {
-    MSG msg;
-    while (GetMessage(&msg, HWND(), 0, 0)) {
-        DispatchMessage(&msg);
-    }
-    return 0;
-}
-
 class ActivationTest : public UserTest {
   protected:
     void SetUp() override { register_class("Test"); }
-
-    TaskId window_task(const std::string& name, HWND& window) {
-        return task(name, [this, &window] {
-            window = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-            return run_message_loop();
-        });
-    }
 };
 
 TEST_F(ActivationTest, ActivatingAnotherTasksWindowTellsBothInTheirOwnTasks) {
     HWND first;
     HWND second;
-    TaskId first_task = window_task("first", first);
-    TaskId second_task = window_task("second", second);
+    TaskId first_task = serving_task("first", first, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    TaskId second_task = serving_task("second", second, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     run_expecting(RunOutcome::Idle);
     task("activator", [&] {
         SetActiveWindow(first);

@@ -4,30 +4,11 @@
 namespace platform::testing {
 namespace {
 
-int run_message_loop() {
-    MSG msg;
-    while (GetMessage(&msg, HWND(), 0, 0)) {
-        DispatchMessage(&msg);
-    }
-    return 0;
-}
-
 class InputTest : public UserTest {
   protected:
     void SetUp() override { register_class("Test"); }
 
     SystemInput& input() { return session().service<SystemInput>(); }
-
-    // A task with a visible window at the rectangle, running a message loop.
-    TaskId window_task(const std::string& name, HWND& window, RECT place,
-                       DWORD style = WS_OVERLAPPEDWINDOW) {
-        return task(name, [this, &window, place, style] {
-            window = CreateWindow("Test", "", style | WS_VISIBLE, place.left, place.top,
-                                  place.right - place.left, place.bottom - place.top, HWND(),
-                                  HMENU(), instance(), nullptr);
-            return run_message_loop();
-        });
-    }
 
     void press(int key) {
         input().key(key, true);
@@ -50,7 +31,7 @@ class InputTest : public UserTest {
 
 TEST_F(InputTest, KeysGoToTheFocusWindowsTaskAndUpdateTheKeyState) {
     HWND hwnd;
-    TaskId owner = window_task("typist", hwnd, {0, 0, 200, 100});
+    TaskId owner = serving_task("typist", hwnd, WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100});
     run_expecting(RunOutcome::Idle);
     SetFocus(hwnd);
     std::vector<int16_t> shift_state;
@@ -76,7 +57,7 @@ TEST_F(InputTest, KeysGoToTheFocusWindowsTaskAndUpdateTheKeyState) {
 
 TEST_F(InputTest, AltF10AndKeysWithoutAFocusWindowAreSystemKeys) {
     HWND hwnd;
-    window_task("target", hwnd, {0, 0, 200, 100});
+    serving_task("target", hwnd, WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100});
     run_expecting(RunOutcome::Idle);
     SetFocus(hwnd);
     press(VK_MENU);
@@ -97,7 +78,7 @@ TEST_F(InputTest, AltF10AndKeysWithoutAFocusWindowAreSystemKeys) {
 
 TEST_F(InputTest, LockKeysToggleOnEachPress) {
     HWND hwnd;
-    window_task("target", hwnd, {0, 0, 200, 100});
+    serving_task("target", hwnd, WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100});
     run_expecting(RunOutcome::Idle);
     SetFocus(hwnd);
     press(VK_CAPITAL);
@@ -110,7 +91,7 @@ TEST_F(InputTest, LockKeysToggleOnEachPress) {
 
 TEST_F(InputTest, MouseMessagesAreClientOrNonClientByHitTest) {
     HWND hwnd;
-    window_task("target", hwnd, {100, 100, 300, 200});
+    serving_task("target", hwnd, WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 200});
     run_expecting(RunOutcome::Idle);
     int frame = GetSystemMetrics(SM_CXFRAME);
     int top = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION);
@@ -133,8 +114,8 @@ TEST_F(InputTest, MouseMessagesAreClientOrNonClientByHitTest) {
 TEST_F(InputTest, InputKeepsItsOrderAcrossTasks) {
     HWND left;
     HWND right;
-    TaskId left_task = window_task("left", left, {0, 0, 100, 100}, WS_POPUP);
-    TaskId right_task = window_task("right", right, {200, 0, 300, 100}, WS_POPUP);
+    TaskId left_task = serving_task("left", left, WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    TaskId right_task = serving_task("right", right, WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
     run_expecting(RunOutcome::Idle);
     for (POINT point : {POINT{10, 10}, POINT{210, 10}, POINT{20, 20}, POINT{220, 20}}) {
         input().mouse(WM_MOUSEMOVE, point);
@@ -151,7 +132,7 @@ TEST_F(InputTest, InputKeepsItsOrderAcrossTasks) {
 
 TEST_F(InputTest, TheCaptureWindowGetsTheMouseWherever) {
     HWND hwnd;
-    window_task("target", hwnd, {100, 100, 200, 200}, WS_POPUP);
+    serving_task("target", hwnd, WS_POPUP | WS_VISIBLE, {100, 100, 200, 200});
     run_expecting(RunOutcome::Idle);
     SetCapture(hwnd);
     EXPECT_EQ(GetCapture(), hwnd);
@@ -167,7 +148,7 @@ TEST_F(InputTest, TheCaptureWindowGetsTheMouseWherever) {
 
 TEST_F(InputTest, DisabledWindowsGetNoInputAndLaterInputStillFlows) {
     HWND hwnd;
-    window_task("target", hwnd, {0, 0, 100, 100}, WS_POPUP);
+    serving_task("target", hwnd, WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     run_expecting(RunOutcome::Idle);
     SetFocus(hwnd);
     EnableWindow(hwnd, FALSE);

@@ -124,15 +124,8 @@ TEST_F(MessageQueueTest, AMessageWhoseWindowDiedIsRetrievedButDroppedAtDispatch)
 TEST_F(MessageQueueTest, PostingToTheBroadcastHandleReachesEveryTopLevelWindow) {
     HWND a;
     HWND b;
-    auto loop = [](HWND) {
-        MSG msg;
-        while (GetMessage(&msg, HWND(), 0, 0)) {
-            DispatchMessage(&msg);
-        }
-        return 0;
-    };
-    window_task("a", a, loop);
-    window_task("b", b, loop);
+    serving_task("a", a);
+    serving_task("b", b);
     run_expecting(RunOutcome::Idle);
     HWND child = CreateWindow("Test", "", WS_CHILD, 0, 0, 1, 1, a, HMENU(), instance(), nullptr);
     task("broadcaster", [] { return PostMessage(HWND_BROADCAST, WM_USER, 5, 6) ? 0 : 1; });

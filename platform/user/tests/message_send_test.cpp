@@ -6,25 +6,9 @@ namespace {
 constexpr UINT WM_DDE_INITIATE = 0x03E0;
 constexpr UINT WM_DDE_ACK = 0x03E4;
 
-int run_message_loop() {
-    MSG msg;
-    while (GetMessage(&msg, HWND(), 0, 0)) {
-        DispatchMessage(&msg);
-    }
-    return static_cast<int>(msg.wParam);
-}
-
 class MessageSendTest : public UserTest {
   protected:
     void SetUp() override { register_class("Test"); }
-
-    // A task with one window that runs a message loop.
-    TaskId serving_task(const std::string& name, HWND& window) {
-        return task(name, [this, &window] {
-            window = create("Test");
-            return run_message_loop();
-        });
-    }
 };
 
 TEST_F(MessageSendTest, ASendRunsTheProcedureInTheReceiversTaskAndReturnsItsResult) {

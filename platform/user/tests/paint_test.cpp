@@ -15,6 +15,17 @@ class PaintTest : public UserTest {
         ValidateRect(hwnd, nullptr);
         return hwnd;
     }
+
+    // Retrieves and dispatches what the calling task has waiting; the messages in order.
+    static std::vector<UINT> dispatch_waiting() {
+        std::vector<UINT> seen;
+        MSG msg;
+        while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE | PM_NOYIELD)) {
+            seen.push_back(msg.message);
+            DispatchMessage(&msg);
+        }
+        return seen;
+    }
 };
 
 TEST_F(PaintTest, RetrievalOrderIsPostedQuitPaintTimer) {
@@ -135,10 +146,7 @@ TEST_F(PaintTest, HiddenWindowsAreNotPaintedAndShowingRepaintsThem) {
         EXPECT_FALSE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE | PM_NOYIELD));
         ValidateRect(hwnd, nullptr);
         ShowWindow(hwnd, SW_SHOW);
-        while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE | PM_NOYIELD)) {
-            seen.push_back(msg.message);
-            DispatchMessage(&msg);
-        }
+        seen = dispatch_waiting();
         DestroyWindow(hwnd);
         return 0;
     });
@@ -147,20 +155,11 @@ TEST_F(PaintTest, HiddenWindowsAreNotPaintedAndShowingRepaintsThem) {
 }
 
 TEST_F(PaintTest, AMinimisedWindowWithAClassIconAsksForWmPaintIcon) {
-    WNDCLASS wc;
-    wc.lpfnWndProc = recording_procedure;
-    wc.hInstance = instance();
-    wc.hIcon = HICON(0x0200);
-    wc.lpszClassName = "Iconic";
-    RegisterClass(&wc);
+    register_class_with_icon("Iconic", HICON(0x0200));
     std::vector<UINT> seen;
     task("owner", [&] {
         HWND hwnd = create("Iconic", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MINIMIZE);
-        MSG msg;
-        while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE | PM_NOYIELD)) {
-            seen.push_back(msg.message);
-            DispatchMessage(&msg);
-        }
+        seen = dispatch_waiting();
         DestroyWindow(hwnd);
         return 0;
     });
@@ -169,12 +168,7 @@ TEST_F(PaintTest, AMinimisedWindowWithAClassIconAsksForWmPaintIcon) {
 }
 
 TEST_F(PaintTest, HidingAndShowingAMinimisedChildRepaintsItAsAnIconAndKeepsItMinimised) {
-    WNDCLASS wc;
-    wc.lpfnWndProc = recording_procedure;
-    wc.hInstance = instance();
-    wc.hIcon = HICON(0x0200);
-    wc.lpszClassName = "PMGroup";
-    RegisterClass(&wc);
+    register_class_with_icon("PMGroup", HICON(0x0200));
     HWND group;
     std::vector<UINT> seen;
     TaskId owner = task("program manager", [&] {

@@ -11,14 +11,6 @@ void timer_callback(HWND, UINT message, UINT id, DWORD time) {
     g_callbacks.emplace_back(id, time);
 }
 
-int run_message_loop() {
-    MSG msg;
-    while (GetMessage(&msg, HWND(), 0, 0)) {
-        DispatchMessage(&msg);
-    }
-    return 0;
-}
-
 class TimerTest : public UserTest {
   protected:
     void SetUp() override {

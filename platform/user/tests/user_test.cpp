@@ -39,6 +39,15 @@ ATOM UserTest::register_class(const char* name, UINT style, int window_extra, in
     return RegisterClass(&wc);
 }
 
+ATOM UserTest::register_class_with_icon(const char* name, HICON icon) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = recording_procedure;
+    wc.hInstance = instance();
+    wc.hIcon = icon;
+    wc.lpszClassName = name;
+    return RegisterClass(&wc);
+}
+
 HWND UserTest::create(const char* class_name, DWORD style, HWND parent, const char* title) {
     return CreateWindow(class_name, title, style, 10, 20, 200, 100, parent, HMENU(), instance(),
                         nullptr);
@@ -76,14 +85,19 @@ TaskId UserTest::task(const std::string& name, std::function<int()> body) {
     return scheduler().start({name, std::move(body)});
 }
 
-TaskId UserTest::message_loop_task(const std::string& name, const char* class_name, HWND& window) {
-    return task(name, [this, class_name, &window] {
-        window = create(class_name);
-        MSG msg;
-        while (GetMessage(&msg, HWND(), 0, 0)) {
-            DispatchMessage(&msg);
-        }
-        return static_cast<int>(msg.wParam);
+int UserTest::run_message_loop() {
+    MSG msg;
+    while (GetMessage(&msg, HWND(), 0, 0)) {
+        DispatchMessage(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+TaskId UserTest::serving_task(const std::string& name, HWND& window, DWORD style, RECT place) {
+    return task(name, [&window, style, place, this] {
+        window = CreateWindow("Test", "", style, place.left, place.top, place.right - place.left,
+                              place.bottom - place.top, HWND(), HMENU(), instance(), nullptr);
+        return run_message_loop();
     });
 }
 

@@ -36,6 +36,8 @@ class UserTest : public SessionTest {
     // A class of `instance()` (or the given one) whose procedure is recording_procedure.
     ATOM register_class(const char* name, UINT style = 0, int window_extra = 0, int class_extra = 0,
                         HINSTANCE owner = HINSTANCE());
+    // Like register_class, with a class icon.
+    ATOM register_class_with_icon(const char* name, HICON icon);
     HWND create(const char* class_name, DWORD style = WS_OVERLAPPEDWINDOW, HWND parent = HWND(),
                 const char* title = "");
 
@@ -49,9 +51,12 @@ class UserTest : public SessionTest {
 
     // Starts a task running `body` and returns its id.
     TaskId task(const std::string& name, std::function<int()> body);
-    // A task that creates a window of the class, runs a message loop until WM_QUIT and returns
-    // its wParam; `window` receives the handle once it exists.
-    TaskId message_loop_task(const std::string& name, const char* class_name, HWND& window);
+    // Gets and dispatches messages until WM_QUIT; returns its wParam.
+    static int run_message_loop();
+    // A task that creates a window of class "Test" (registered by the test) and runs a message
+    // loop; `window` receives the handle once it exists.
+    TaskId serving_task(const std::string& name, HWND& window, DWORD style = WS_OVERLAPPEDWINDOW,
+                        RECT place = {10, 20, 210, 120});
 
   private:
     HINSTANCE instance_;

@@ -155,7 +155,7 @@ TEST_F(WindowLifecycleTest, DestroyFromAnotherTaskRunsWmDestroyInTheOwnersTask) 
         return std::nullopt;
     });
     HWND link;
-    TaskId owner = message_loop_task("command", "Test", link);
+    TaskId owner = serving_task("command", link);
     run_expecting(RunOutcome::Idle);
     task("host", [&] { return DestroyWindow(link) ? 0 : 1; });
     run_expecting(RunOutcome::AllExited);
