@@ -3,6 +3,7 @@
 
 #include "win16/geometry.h"
 #include "win16/input.h"
+#include "win16/keyboard.h"
 #include "win16/message.h"
 #include "win16/paint.h"
 #include "win16/procedure.h"

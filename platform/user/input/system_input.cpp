@@ -91,9 +91,10 @@ HWND SystemInput::destination(const InputEvent& event) const {
     return target;
 }
 
-// Alt held, F10, or keys with no focus window are system keys, sent to the active window.
+// Alt (without Ctrl, which makes it the Alt Gr shift), F10, or any key while no window has the
+// focus is a system key; the last kind goes to the active window.
 std::optional<MSG> SystemInput::key_message(const InputEvent& event, HWND target) const {
-    bool alt = keys_.down(VK_MENU) || event.virtual_key == VK_MENU;
+    bool alt = (keys_.down(VK_MENU) || event.virtual_key == VK_MENU) && !keys_.down(VK_CONTROL);
     bool system = alt || event.virtual_key == VK_F10 || !focus_.focus();
     bool up = event.message == WM_KEYUP;
     MSG msg;
