@@ -16,6 +16,7 @@ struct PAINTSTRUCT {
 // Null rect: the whole client area.
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 void ValidateRect(HWND hwnd, const RECT* rect);
+// The bounds of the update area; the background is erased by BeginPaint, not here.
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 void UpdateWindow(HWND hwnd);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);

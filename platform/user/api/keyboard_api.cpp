@@ -1,7 +1,7 @@
 #include "user/api/user_services.h"
 #include "user/input/system_input.h"
 #include "user/keyboard/key_translation.h"
-#include "user/keyboard/keyboard_layout.h"
+#include "user/keyboard/keyboard_settings.h"
 #include "win16/input.h"
 #include "win16/keyboard.h"
 #include "win16/message.h"

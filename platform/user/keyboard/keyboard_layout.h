@@ -43,15 +43,4 @@ class KeyboardLayout {
     std::span<const KeyScanCode> keys_;
 };
 
-// The layout the session types with.
-class KeyboardSettings {
-  public:
-    explicit KeyboardSettings(class Session&) {}
-    const KeyboardLayout& layout() const { return *layout_; }
-    void use(const KeyboardLayout& layout) { layout_ = &layout; }
-
-  private:
-    const KeyboardLayout* layout_ = &KeyboardLayout::us();
-};
-
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
+#include "user/input/system_input.h"
 #include "user/message/message_spy.h"
 #include "user/window/window_manager.h"
 
@@ -38,6 +39,7 @@ MSG MessageSystem::make_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
     msg.wParam = wparam;
     msg.lParam = lparam;
     msg.time = static_cast<DWORD>(session_.service<SessionClock>().now_exact());
+    msg.pt = session_.service<SystemInput>().cursor();
     return msg;
 }
 

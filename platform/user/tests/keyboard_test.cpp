@@ -1,5 +1,5 @@
 #include "user/input/system_input.h"
-#include "user/keyboard/keyboard_layout.h"
+#include "user/keyboard/keyboard_settings.h"
 #include "user_test.h"
 
 namespace platform::testing {

@@ -175,20 +175,25 @@ TEST_F(MessageQueueTest, WaitMessageReturnsOnceSomethingArrives) {
     EXPECT_TRUE(woke);
 }
 
-TEST_F(MessageQueueTest, GetMessageTimeIsTheSessionClockAtPosting) {
+TEST_F(MessageQueueTest, MessageTimeAndPositionAreTheClockAndCursorAtPosting) {
     HWND hwnd;
     LONG time = -1;
+    DWORD position = 0;
     window_task("reader", hwnd, [&](HWND) {
         MSG msg;
         GetMessage(&msg, HWND(), 0, 0);
         time = GetMessageTime();
+        position = GetMessagePos();
         return 0;
     });
     run_expecting(RunOutcome::Idle);
     scheduler().run_for(250);
+    SetCursorPos(30, 40);
     PostMessage(hwnd, WM_USER, 0, 0);
+    SetCursorPos(50, 60);
     run_expecting(RunOutcome::AllExited);
     EXPECT_EQ(time, 250);
+    EXPECT_EQ(position, static_cast<DWORD>(MAKELONG(30, 40)));
 }
 
 TEST_F(MessageQueueTest, TheSpyRecordsPostsSendsAndDispatchesWithTheirTask) {
