@@ -88,14 +88,15 @@ bool InputFocus::forget(HWND hwnd) {
     return true;
 }
 
-void InputFocus::activate_next() {
+void InputFocus::activate_next(HWND leaving) {
     for (HWND candidate : windows_.top_level()) {
         const Window* window = windows_.find(candidate);
-        if (window->visible() && window->enabled() && !window->destroying) {
+        if (candidate != leaving && window->visible() && window->enabled() && !window->destroying) {
             activate(candidate);
             return;
         }
     }
+    activate(HWND());
 }
 
 }  // namespace platform

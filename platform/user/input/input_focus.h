@@ -31,8 +31,9 @@ class InputFocus {
     void window_disabled(HWND hwnd);
     // Forgets a window that is going away; true when it was the active window.
     bool forget(HWND hwnd);
-    // Activates the topmost visible, enabled top-level window, if any.
-    void activate_next();
+    // Activates the topmost visible, enabled top-level window other than `leaving`; none if
+    // there is no such window.
+    void activate_next(HWND leaving = HWND());
 
   private:
     bool is_inside(HWND hwnd, HWND ancestor) const;

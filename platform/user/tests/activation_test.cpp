@@ -14,6 +14,8 @@ TEST_F(ActivationTest, ActivatingAnotherTasksWindowTellsBothInTheirOwnTasks) {
     TaskId first_task = serving_task("first", first, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     TaskId second_task = serving_task("second", second, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     run_expecting(RunOutcome::Idle);
+    EXPECT_EQ(GetActiveWindow(), second) << "showing a new window activates it";
+    received().clear();
     task("activator", [&] {
         SetActiveWindow(first);
         EXPECT_EQ(SetActiveWindow(second), first);
@@ -26,8 +28,10 @@ TEST_F(ActivationTest, ActivatingAnotherTasksWindowTellsBothInTheirOwnTasks) {
     ASSERT_EQ(first_activations.size(), 2u);
     EXPECT_EQ(first_activations[1].wparam, WA_INACTIVE);
     EXPECT_EQ(first_activations[1].task, first_task);
-    ASSERT_EQ(received(second, WM_ACTIVATE).size(), 1u);
-    EXPECT_EQ(received(second, WM_ACTIVATE)[0].task, second_task);
+    std::vector<Received> second_activations = received(second, WM_ACTIVATE);
+    ASSERT_EQ(second_activations.size(), 2u);
+    EXPECT_EQ(second_activations[1].wparam, WA_ACTIVE);
+    EXPECT_EQ(second_activations[1].task, second_task);
     EXPECT_EQ(received(first, WM_KILLFOCUS).size(), 1u);
     EXPECT_EQ(received(second, WM_SETFOCUS).size(), 1u);
     HWND top = GetWindow(GetDesktopWindow(), GW_CHILD);
@@ -57,6 +61,23 @@ TEST_F(ActivationTest, DestroyingTheActiveWindowActivatesTheNextOne) {
     DestroyWindow(below);
     EXPECT_FALSE(GetActiveWindow());
     EXPECT_FALSE(GetFocus());
+}
+
+TEST_F(ActivationTest, ShowCommandsTakeLeaveOrPassOnActivation) {
+    HWND back = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND front = create("Test", WS_OVERLAPPEDWINDOW);
+    struct Case {
+        HWND window;
+        int command;
+        HWND active;
+    };
+    for (auto [window, command, active] :
+         {Case{front, SW_SHOWNA, back}, Case{front, SW_SHOW, front}, Case{front, SW_MINIMIZE, back},
+          Case{front, SW_RESTORE, front}, Case{back, SW_SHOWNOACTIVATE, front},
+          Case{front, SW_HIDE, back}, Case{back, SW_HIDE, HWND()}}) {
+        ShowWindow(window, command);
+        EXPECT_EQ(GetActiveWindow(), active) << "show command " << command;
+    }
 }
 
 TEST_F(ActivationTest, StaleHandlesAreRefused) {

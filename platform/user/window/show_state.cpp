@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "kernel/core/session.h"
+#include "user/input/input_focus.h"
 #include "user/message/message_system.h"
 #include "user/paint/painter.h"
 #include "user/window/system_metrics.h"
@@ -17,25 +18,42 @@ namespace platform {
 namespace {
 
 enum class Placement : uint8_t { Keep, Normal, Minimized, Maximized };
+// What the command does to activation: take it, leave it, or hand it to the next window.
+enum class Activation : uint8_t { Take, Leave, PassOn };
 
 struct ShowCommand {
     int command;
     bool visible;
     Placement placement;
+    Activation activation;
 };
 
 constexpr std::array<ShowCommand, 10> show_commands{{
-    {SW_HIDE, false, Placement::Keep},
-    {SW_SHOWNORMAL, true, Placement::Normal},
-    {SW_SHOWMINIMIZED, true, Placement::Minimized},
-    {SW_SHOWMAXIMIZED, true, Placement::Maximized},
-    {SW_SHOWNOACTIVATE, true, Placement::Normal},
-    {SW_SHOW, true, Placement::Keep},
-    {SW_MINIMIZE, true, Placement::Minimized},
-    {SW_SHOWMINNOACTIVE, true, Placement::Minimized},
-    {SW_SHOWNA, true, Placement::Keep},
-    {SW_RESTORE, true, Placement::Normal},
+    {SW_HIDE, false, Placement::Keep, Activation::PassOn},
+    {SW_SHOWNORMAL, true, Placement::Normal, Activation::Take},
+    {SW_SHOWMINIMIZED, true, Placement::Minimized, Activation::Take},
+    {SW_SHOWMAXIMIZED, true, Placement::Maximized, Activation::Take},
+    {SW_SHOWNOACTIVATE, true, Placement::Normal, Activation::Leave},
+    {SW_SHOW, true, Placement::Keep, Activation::Take},
+    {SW_MINIMIZE, true, Placement::Minimized, Activation::PassOn},
+    {SW_SHOWMINNOACTIVE, true, Placement::Minimized, Activation::Leave},
+    {SW_SHOWNA, true, Placement::Keep, Activation::Leave},
+    {SW_RESTORE, true, Placement::Normal, Activation::Take},
 }};
+
+// Only top-level windows are activated; a child keeps whatever its top-level window has.
+void apply_activation(Session& session, HWND hwnd, Activation activation) {
+    const Window* window = session.service<WindowManager>().find(hwnd);
+    if (!window || window->is_child()) {
+        return;
+    }
+    InputFocus& focus = session.service<InputFocus>();
+    if (activation == Activation::Take) {
+        focus.activate(hwnd);
+    } else if (activation == Activation::PassOn && focus.active() == hwnd) {
+        focus.activate_next(hwnd);
+    }
+}
 
 RECT icon_rect_at(POINT corner) {
     return {corner.x, corner.y, static_cast<int16_t>(corner.x + system_metric(SM_CXICON)),
@@ -132,6 +150,7 @@ bool show_window(Session& session, HWND hwnd, int command) {
     if (size_kind) {
         notify_placement(session, hwnd, true, true, *size_kind);
     }
+    apply_activation(session, hwnd, entry->activation);
     return was_visible;
 }
 
