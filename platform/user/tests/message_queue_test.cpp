@@ -158,6 +158,32 @@ TEST_F(MessageQueueTest, PeekMessageRemovesOnlyWhenAskedAndYieldsWhenEmpty) {
     EXPECT_EQ(trace, (std::vector<std::string>{"empty peek", "other ran", "after peek"}));
 }
 
+TEST_F(MessageQueueTest, PeekMessageReturnsTheQuitIndicationAsAMessage) {
+    task("quitter", [] {
+        PostQuitMessage(5);
+        MSG msg;
+        EXPECT_TRUE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.message, WM_QUIT);
+        EXPECT_EQ(msg.wParam, 5);
+        EXPECT_FALSE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE | PM_NOYIELD));
+        return 0;
+    });
+    run_expecting(RunOutcome::AllExited);
+}
+
+TEST_F(MessageQueueTest, OnTheDriverGetMessageRunsTheSessionAndGivesUpWhenItIsIdle) {
+    HWND driver_window = create("Test");
+    task("poster", [driver_window] {
+        Yield();
+        return PostMessage(driver_window, WM_USER, 0, 0) ? 0 : 1;
+    });
+    MSG msg;
+    EXPECT_TRUE(GetMessage(&msg, HWND(), 0, 0));
+    EXPECT_EQ(msg.message, WM_USER);
+    EXPECT_FALSE(GetMessage(&msg, HWND(), 0, 0)) << "nothing more can come";
+    EXPECT_EQ(msg.message, WM_NULL);
+}
+
 TEST_F(MessageQueueTest, WaitMessageReturnsOnceSomethingArrives) {
     HWND hwnd;
     bool woke = false;
