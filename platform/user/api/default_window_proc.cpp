@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "user/api/user_services.h"
+#include "user/desktop/desktop_log.h"
 #include "user/window/window_geometry.h"
 #include "win16/input.h"
 #include "win16/message.h"
@@ -58,6 +61,20 @@ void paint_and_validate(HWND hwnd) {
     EndPaint(hwnd, &paint);
 }
 
+std::string hex(WORD value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value);
+    return text;
+}
+
+// The class icon is read now, not when the class was registered, so a program that swaps the
+// class icon around this call changes what is drawn. Drawing itself comes with the display.
+void paint_icon(HWND hwnd, const platform::Window& window) {
+    session().service<platform::DesktopLog>().add("icon " + hex(window.window_class->icon.value()) +
+                                                  " painted for window " + hex(hwnd.value()));
+    paint_and_validate(hwnd);
+}
+
 LRESULT system_command(HWND hwnd, WPARAM command) {
     switch (command & 0xFFF0) {
         case SC_CLOSE:
@@ -70,6 +87,9 @@ LRESULT system_command(HWND hwnd, WPARAM command) {
             return 0;
         case SC_RESTORE:
             ShowWindow(hwnd, SW_RESTORE);
+            return 0;
+        case SC_TASKLIST:
+            session().service<platform::DesktopLog>().add("task list opened");
             return 0;
         default:
             return 0;
@@ -100,8 +120,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             DestroyWindow(hwnd);
             return 0;
         case WM_PAINT:
-        case WM_PAINTICON:
             paint_and_validate(hwnd);
+            return 0;
+        case WM_PAINTICON:
+            paint_icon(hwnd, *target);
             return 0;
         case WM_ERASEBKGND:
             return target->window_class->background ? TRUE : FALSE;

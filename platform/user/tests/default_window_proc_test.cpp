@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "user/desktop/desktop_log.h"
 #include "user_test.h"
 
 namespace platform::testing {
@@ -48,6 +51,33 @@ INSTANTIATE_TEST_SUITE_P(
                       SystemCommandCase{"restore", SC_RESTORE, true, false, false},
                       SystemCommandCase{"unknown_is_ignored", 200, true, false, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(DefaultWindowProcTest, TheTaskListCommandIsLoggedUnlessTheProcedureSwallowsIt) {
+    HWND dialog = create("Test");
+    on([](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+        return message == WM_SYSCOMMAND && wparam == SC_TASKLIST ? std::optional<LRESULT>(1)
+                                                                 : std::nullopt;
+    });
+    SendMessage(dialog, WM_SYSCOMMAND, SC_TASKLIST, 0);
+    const std::vector<std::string>& log = session().service<DesktopLog>().entries();
+    EXPECT_TRUE(log.empty());
+    DefWindowProc(dialog, WM_SYSCOMMAND, SC_TASKLIST, 0);
+    EXPECT_EQ(log, std::vector<std::string>{"task list opened"});
+}
+
+TEST_F(DefaultWindowProcTest, IconPaintingUsesTheClassIconOfThatMoment) {
+    register_class_with_icon("PMGroup", HICON(0x0200));
+    HWND group = create("PMGroup", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MINIMIZE);
+    WORD original = SetClassWord(group, GCW_HICON, 0x0300);
+    SendMessage(group, WM_PAINTICON, 0, 0);
+    SetClassWord(group, GCW_HICON, original);
+    SendMessage(group, WM_PAINTICON, 0, 0);
+    char handle[8];
+    std::snprintf(handle, sizeof handle, "%04X", group.value());
+    EXPECT_EQ(session().service<DesktopLog>().entries(),
+              (std::vector<std::string>{std::string("icon 0300 painted for window ") + handle,
+                                        std::string("icon 0200 painted for window ") + handle}));
+}
 
 TEST_F(DefaultWindowProcTest, ADestroyedWindowsHandleAnswersNothing) {
     HWND hwnd = create("Test");
