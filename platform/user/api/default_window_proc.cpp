@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "user/api/user_services.h"
 #include "user/desktop/desktop_log.h"
+#include "user/desktop/move_loop.h"
 #include "user/window/window_geometry.h"
 #include "win16/input.h"
 #include "win16/message.h"
@@ -61,17 +61,12 @@ void paint_and_validate(HWND hwnd) {
     EndPaint(hwnd, &paint);
 }
 
-std::string hex(WORD value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X", value);
-    return text;
-}
-
 // The class icon is read now, not when the class was registered, so a program that swaps the
 // class icon around this call changes what is drawn. Drawing itself comes with the display.
 void paint_icon(HWND hwnd, const platform::Window& window) {
-    session().service<platform::DesktopLog>().add("icon " + hex(window.window_class->icon.value()) +
-                                                  " painted for window " + hex(hwnd.value()));
+    session().service<platform::DesktopLog>().add(
+        "icon " + platform::log_hex(window.window_class->icon.value()) + " painted for window " +
+        platform::log_hex(hwnd.value()));
     paint_and_validate(hwnd);
 }
 
@@ -87,6 +82,10 @@ LRESULT system_command(HWND hwnd, WPARAM command) {
             return 0;
         case SC_RESTORE:
             ShowWindow(hwnd, SW_RESTORE);
+            return 0;
+        case SC_MOVE:
+        case platform::SC_DRAGMOVE:
+            platform::run_move_loop(session(), hwnd);
             return 0;
         case SC_TASKLIST:
             session().service<platform::DesktopLog>().add("task list opened");

@@ -2,12 +2,21 @@
 // trace: the task list opening, the icon drawn for a minimised window.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace platform {
 
 class Session;
+
+// A handle or icon as the log shows it: four hex digits.
+inline std::string log_hex(uint16_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value);
+    return text;
+}
 
 class DesktopLog {
   public:

@@ -59,14 +59,14 @@ void SystemInput::mouse(UINT message, POINT point) {
 }
 
 // Events that have nowhere to go are taken at once, so a disabled window cannot hold up the
-// input behind them; the task that owns the next event's window is woken to retrieve it.
+// input behind them.
 void SystemInput::settle() {
     while (!events_.empty()) {
         if (const Window* window = windows_.find(destination(events_.front()))) {
             session_.service<MessageSystem>().wake(window->task);
             return;
         }
-        update_key_state(events_.front());
+        taken(events_.front());
         events_.pop_front();
     }
 }
@@ -135,7 +135,10 @@ std::optional<MSG> SystemInput::mouse_message(const InputEvent& event, HWND targ
     return msg;
 }
 
-void SystemInput::update_key_state(const InputEvent& event) {
+void SystemInput::taken(const InputEvent& event) {
+    if (!is_key(event)) {
+        last_taken_ = event.point;
+    }
     int key = is_key(event) ? event.virtual_key : button_of(event.message);
     if (key == 0) {
         return;
@@ -146,6 +149,16 @@ void SystemInput::update_key_state(const InputEvent& event) {
     } else {
         keys_.release(key);
     }
+}
+
+std::optional<InputEvent> SystemInput::take_mouse_event() {
+    if (events_.empty() || is_key(events_.front())) {
+        return std::nullopt;
+    }
+    InputEvent event = events_.front();
+    events_.pop_front();
+    taken(event);
+    return event;
 }
 
 bool SystemInput::take(TaskId task, const MessageFilter& filter, bool remove, MSG& out) {
@@ -172,7 +185,7 @@ bool SystemInput::take(TaskId task, const MessageFilter& filter, bool remove, MS
             return true;
         }
         events_.pop_front();
-        update_key_state(event);
+        taken(event);
         settle();
         if (msg) {
             out = *msg;

@@ -35,17 +35,26 @@ class SystemInput {
     void mouse(UINT message, POINT point);
 
     POINT cursor() const { return cursor_; }
+    // Where the mouse was at the last event taken from the queue.
+    POINT last_taken_point() const { return last_taken_; }
     const KeyState& keys() const { return keys_; }
 
     bool take(TaskId task, const MessageFilter& filter, bool remove, MSG& out);
+    // For a loop that tracks the mouse itself (moving a window): the oldest event when it is a
+    // mouse event, taken whatever window it would have gone to. The loop calls settle() when it
+    // is done, so what is left is delivered again.
+    std::optional<InputEvent> take_mouse_event();
+    // Drops the events at the front that have nowhere to go and wakes the task that owns the
+    // next one.
+    void settle();
 
   private:
     HWND destination(const InputEvent& event) const;
     std::optional<MSG> key_message(const InputEvent& event, HWND target) const;
     std::optional<MSG> mouse_message(const InputEvent& event, HWND target);
-    void update_key_state(const InputEvent& event);
+    // Applies a taken event to the key state and the last taken position.
+    void taken(const InputEvent& event);
     void push(InputEvent event);
-    void settle();
 
     Session& session_;
     WindowManager& windows_;
@@ -53,6 +62,7 @@ class SystemInput {
     std::deque<InputEvent> events_;
     KeyState keys_;
     POINT cursor_;
+    POINT last_taken_;
 };
 
 }  // namespace platform

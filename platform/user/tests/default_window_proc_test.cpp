@@ -1,6 +1,6 @@
-#include <cstdio>
-
 #include "user/desktop/desktop_log.h"
+#include "user/desktop/move_loop.h"
+#include "user/input/system_input.h"
 #include "user_test.h"
 
 namespace platform::testing {
@@ -72,11 +72,33 @@ TEST_F(DefaultWindowProcTest, IconPaintingUsesTheClassIconOfThatMoment) {
     SendMessage(group, WM_PAINTICON, 0, 0);
     SetClassWord(group, GCW_HICON, original);
     SendMessage(group, WM_PAINTICON, 0, 0);
-    char handle[8];
-    std::snprintf(handle, sizeof handle, "%04X", group.value());
+    std::string handle = log_hex(group.value());
     EXPECT_EQ(session().service<DesktopLog>().entries(),
-              (std::vector<std::string>{std::string("icon 0300 painted for window ") + handle,
-                                        std::string("icon 0200 painted for window ") + handle}));
+              (std::vector<std::string>{"icon 0300 painted for window " + handle,
+                                        "icon 0200 painted for window " + handle}));
+}
+
+TEST_F(DefaultWindowProcTest, ADragMoveFollowsTheQueuedMouseAndDragsTheCurrentClassIcon) {
+    register_class_with_icon("PMGroup", HICON(0x0200));
+    HWND group = create("PMGroup", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MINIMIZE);
+    RECT before;
+    GetWindowRect(group, &before);
+    SystemInput& input = session().service<SystemInput>();
+    input.mouse(WM_LBUTTONDOWN, {before.left, before.top});
+    input.mouse(WM_MOUSEMOVE, {static_cast<int16_t>(before.left + 30), before.top});
+    input.mouse(WM_LBUTTONUP,
+                {static_cast<int16_t>(before.left + 30), static_cast<int16_t>(before.top - 40)});
+    input.take_mouse_event();  // the button press that started the drag
+    WORD original = SetClassWord(group, GCW_HICON, 0x0300);
+    SendMessage(group, WM_SYSCOMMAND, SC_DRAGMOVE, 0);
+    SetClassWord(group, GCW_HICON, original);
+    RECT after;
+    GetWindowRect(group, &after);
+    EXPECT_EQ(after.left - before.left, 30);
+    EXPECT_EQ(after.top - before.top, -40);
+    EXPECT_EQ(session().service<DesktopLog>().entries(),
+              std::vector<std::string>{"move loop for window " + log_hex(group.value()) +
+                                       " with icon 0300"});
 }
 
 TEST_F(DefaultWindowProcTest, ADestroyedWindowsHandleAnswersNothing) {
