@@ -2,6 +2,7 @@
 #pragma once
 
 #include "win16/types.h"
+#include "win16/window.h"
 
 using WINMAINPROC = int (*)(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
 // Library initialisation: a zero result refuses the load.
@@ -45,10 +46,6 @@ inline LPCSTR MAKEINTRESOURCE(WORD id) {
 inline bool IS_INTRESOURCE(LPCSTR name) {
     return reinterpret_cast<uintptr_t>(name) < 0x10000;
 }
-
-// Show commands a program is started with.
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
 
 HINSTANCE LoadLibrary(LPCSTR file_name);  // a value below 32 is an error code
 void FreeLibrary(HINSTANCE library);

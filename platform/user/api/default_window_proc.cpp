@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "user/api/user_services.h"
+#include "user/desktop/desktop_log.h"
+#include "user/desktop/move_loop.h"
+#include "user/window/window_geometry.h"
+#include "win16/input.h"
+#include "win16/message.h"
+#include "win16/paint.h"
+#include "win16/window.h"
+
+using namespace platform::user_api;
+
+namespace {
+
+LRESULT copy_text(const std::string& text, WPARAM size, LPARAM buffer) {
+    auto* out = reinterpret_cast<char*>(buffer);
+    if (!out || size == 0) {
+        return 0;
+    }
+    size_t count = std::min<size_t>(text.size(), size - 1u);
+    std::memcpy(out, text.data(), count);
+    out[count] = '\0';
+    return static_cast<LRESULT>(count);
+}
+
+// Client area, caption strip, the rest of the frame, or nothing; a minimised window is all caption.
+LRESULT hit_test(const platform::Window& window, LPARAM screen) {
+    POINT point{static_cast<int16_t>(LOWORD(screen)), static_cast<int16_t>(HIWORD(screen))};
+    platform::WindowManager& all = windows();
+    RECT outer = platform::screen_rect(all, window);
+    auto inside = [&point](const RECT& rect) {
+        return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+               point.y < rect.bottom;
+    };
+    if (!inside(outer)) {
+        return HTNOWHERE;
+    }
+    if (window.iconic()) {
+        return HTCAPTION;
+    }
+    POINT origin = platform::client_origin(all, window);
+    RECT client = platform::client_area(window);
+    RECT client_on_screen{origin.x, origin.y, static_cast<int16_t>(origin.x + client.right),
+                          static_cast<int16_t>(origin.y + client.bottom)};
+    if (inside(client_on_screen)) {
+        return HTCLIENT;
+    }
+    bool has_caption = (window.style & WS_CAPTION) == WS_CAPTION;
+    if (has_caption && point.y < origin.y && point.y >= origin.y - GetSystemMetrics(SM_CYCAPTION)) {
+        return HTCAPTION;
+    }
+    return HTBORDER;
+}
+
+void paint_and_validate(HWND hwnd) {
+    PAINTSTRUCT paint;
+    BeginPaint(hwnd, &paint);
+    EndPaint(hwnd, &paint);
+}
+
+// The class icon is read now, not when the class was registered, so a program that swaps the
+// class icon around this call changes what is drawn. Drawing itself comes with the display.
+void paint_icon(HWND hwnd, const platform::Window& window) {
+    session().service<platform::DesktopLog>().add(
+        "icon " + platform::log_hex(window.window_class->icon.value()) + " painted for window " +
+        platform::log_hex(hwnd.value()));
+    paint_and_validate(hwnd);
+}
+
+LRESULT system_command(HWND hwnd, WPARAM command) {
+    switch (command & 0xFFF0) {
+        case SC_CLOSE:
+            return SendMessage(hwnd, WM_CLOSE, 0, 0);
+        case SC_MINIMIZE:
+            ShowWindow(hwnd, SW_MINIMIZE);
+            return 0;
+        case SC_MAXIMIZE:
+            ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+            return 0;
+        case SC_RESTORE:
+            ShowWindow(hwnd, SW_RESTORE);
+            return 0;
+        case SC_MOVE:
+        case platform::SC_DRAGMOVE:
+            platform::run_move_loop(session(), hwnd);
+            return 0;
+        case SC_TASKLIST:
+            session().service<platform::DesktopLog>().add("task list opened");
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    platform::Window* target = window(hwnd);
+    if (!target) {
+        return 0;
+    }
+    switch (message) {
+        case WM_NCCREATE: {
+            const auto* create = reinterpret_cast<const CREATESTRUCT*>(lparam);
+            target->text = create && create->lpszName ? create->lpszName : "";
+            return TRUE;
+        }
+        case WM_SETTEXT:
+            target->text = lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
+            return TRUE;
+        case WM_GETTEXT:
+            return copy_text(target->text, wparam, lparam);
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(target->text.size());
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_PAINT:
+            paint_and_validate(hwnd);
+            return 0;
+        case WM_PAINTICON:
+            paint_icon(hwnd, *target);
+            return 0;
+        case WM_ERASEBKGND:
+            return target->window_class->background ? TRUE : FALSE;
+        case WM_NCHITTEST:
+            return hit_test(*target, lparam);
+        case WM_ACTIVATE:
+            if (wparam != WA_INACTIVE && HIWORD(lparam) == 0) {
+                SetFocus(hwnd);
+            }
+            return 0;
+        case WM_QUERYOPEN:
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_SYSCOMMAND:
+            return system_command(hwnd, wparam);
+        default:
+            return 0;
+    }
+}

@@ -1,0 +1,198 @@
+#include "user/input/system_input.h"
+
+#include "kernel/core/session.h"
+#include "kernel/core/session_clock.h"
+#include "user/input/input_focus.h"
+#include "user/message/message_system.h"
+#include "user/window/window_geometry.h"
+#include "win16/input.h"
+
+namespace platform {
+
+namespace {
+
+constexpr UINT client_to_nonclient = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
+
+bool is_key(const InputEvent& event) {
+    return event.message == WM_KEYDOWN || event.message == WM_KEYUP;
+}
+
+int button_of(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+            return VK_LBUTTON;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+            return VK_RBUTTON;
+        default:
+            return 0;
+    }
+}
+
+bool is_press(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
+}
+
+}  // namespace
+
+SystemInput::SystemInput(Session& session)
+    : session_(session),
+      windows_(session.service<WindowManager>()),
+      focus_(session.service<InputFocus>()) {}
+
+void SystemInput::push(InputEvent event) {
+    event.time = static_cast<DWORD>(session_.service<SessionClock>().now_exact());
+    events_.push_back(event);
+    if (events_.size() == 1) {
+        settle();
+    }
+}
+
+void SystemInput::key(int virtual_key, bool down, int scan_code) {
+    push({down ? WM_KEYDOWN : WM_KEYUP, virtual_key, scan_code, cursor_, 0});
+}
+
+void SystemInput::mouse(UINT message, POINT point) {
+    cursor_ = point;
+    push({message, 0, 0, point, 0});
+}
+
+// Events that have nowhere to go are taken at once, so a disabled window cannot hold up the
+// input behind them.
+void SystemInput::settle() {
+    while (!events_.empty()) {
+        if (const Window* window = windows_.find(destination(events_.front()))) {
+            session_.service<MessageSystem>().wake(window->task);
+            return;
+        }
+        taken(events_.front());
+        events_.pop_front();
+    }
+}
+
+// The window an event goes to, or 0 when it has nowhere to go.
+HWND SystemInput::destination(const InputEvent& event) const {
+    HWND target;
+    if (is_key(event)) {
+        target = focus_.focus() ? focus_.focus() : focus_.active();
+    } else {
+        target = focus_.capture() ? focus_.capture() : window_at(windows_, event.point);
+    }
+    const Window* window = windows_.find(target);
+    if (!window || target == windows_.desktop()) {
+        return HWND();
+    }
+    for (; window; window = windows_.find(window->parent)) {
+        if (!window->enabled()) {
+            return HWND();
+        }
+    }
+    return target;
+}
+
+// Alt (without Ctrl, which makes it the Alt Gr shift), F10, or any key while no window has the
+// focus is a system key; the last kind goes to the active window.
+std::optional<MSG> SystemInput::key_message(const InputEvent& event, HWND target) const {
+    bool alt = (keys_.down(VK_MENU) || event.virtual_key == VK_MENU) && !keys_.down(VK_CONTROL);
+    bool system = alt || event.virtual_key == VK_F10 || !focus_.focus();
+    bool up = event.message == WM_KEYUP;
+    MSG msg;
+    msg.hwnd = target;
+    msg.message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : event.message;
+    msg.wParam = static_cast<WPARAM>(event.virtual_key);
+    DWORD flags = 1u | (static_cast<DWORD>(event.scan_code & 0xFF) << 16) |
+                  (keys_.down(VK_MENU) && event.virtual_key != VK_MENU ? 1u << 29 : 0) |
+                  (keys_.down(event.virtual_key) ? 1u << 30 : 0) | (up ? 1u << 31 : 0);
+    msg.lParam = static_cast<LPARAM>(flags);
+    return msg;
+}
+
+std::optional<MSG> SystemInput::mouse_message(const InputEvent& event, HWND target) {
+    MessageSystem& messages = session_.service<MessageSystem>();
+    LPARAM screen = MAKELPARAM(static_cast<WORD>(event.point.x), static_cast<WORD>(event.point.y));
+    LRESULT hit =
+        focus_.capture() == target ? HTCLIENT : messages.send(target, WM_NCHITTEST, 0, screen);
+    const Window* window = windows_.find(target);
+    if (!window || hit == HTNOWHERE) {
+        return std::nullopt;
+    }
+    MSG msg;
+    msg.hwnd = target;
+    if (hit != HTCLIENT) {
+        msg.message = static_cast<UINT>(event.message - client_to_nonclient);
+        msg.wParam = static_cast<WPARAM>(hit);
+        msg.lParam = screen;
+        return msg;
+    }
+    POINT origin = client_origin(windows_, *window);
+    msg.message = event.message;
+    msg.wParam = static_cast<WPARAM>(
+        (keys_.down(VK_LBUTTON) ? MK_LBUTTON : 0) | (keys_.down(VK_RBUTTON) ? MK_RBUTTON : 0) |
+        (keys_.down(VK_SHIFT) ? MK_SHIFT : 0) | (keys_.down(VK_CONTROL) ? MK_CONTROL : 0));
+    msg.lParam = MAKELPARAM(static_cast<WORD>(event.point.x - origin.x),
+                            static_cast<WORD>(event.point.y - origin.y));
+    return msg;
+}
+
+void SystemInput::taken(const InputEvent& event) {
+    if (!is_key(event)) {
+        last_taken_ = event.point;
+    }
+    int key = is_key(event) ? event.virtual_key : button_of(event.message);
+    if (key == 0) {
+        return;
+    }
+    bool down = is_key(event) ? event.message == WM_KEYDOWN : is_press(event.message);
+    if (down) {
+        keys_.press(key);
+    } else {
+        keys_.release(key);
+    }
+}
+
+std::optional<InputEvent> SystemInput::take_mouse_event() {
+    if (events_.empty() || is_key(events_.front())) {
+        return std::nullopt;
+    }
+    InputEvent event = events_.front();
+    events_.pop_front();
+    taken(event);
+    return event;
+}
+
+bool SystemInput::take(TaskId task, const MessageFilter& filter, bool remove, MSG& out) {
+    while (!events_.empty()) {
+        const InputEvent event = events_.front();
+        HWND target = destination(event);
+        const Window* window = windows_.find(target);
+        if (window && window->task != task) {
+            return false;
+        }
+        std::optional<MSG> msg;
+        if (window) {
+            msg = is_key(event) ? key_message(event, target) : mouse_message(event, target);
+        }
+        if (msg) {
+            msg->time = event.time;
+            msg->pt = event.point;
+            if (!filter.accepts(msg->hwnd, msg->message)) {
+                return false;
+            }
+        }
+        if (msg && !remove) {
+            out = *msg;
+            return true;
+        }
+        events_.pop_front();
+        taken(event);
+        settle();
+        if (msg) {
+            out = *msg;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace platform

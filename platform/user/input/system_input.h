@@ -1,0 +1,68 @@
+// The system input queue: key and mouse events fed in by the test harness (and later the display)
+// wait here in arrival order and become messages when the task owning their destination window
+// retrieves them. Only the oldest event is ever delivered, so input keeps its order across tasks;
+// an event with no enabled destination when it reaches the front is dropped. The key state changes
+// as events are retrieved.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "kernel/core/leak_report.h"
+#include "user/input/key_state.h"
+#include "user/message/message_filter.h"
+
+namespace platform {
+
+class Session;
+class WindowManager;
+class InputFocus;
+
+struct InputEvent {
+    UINT message = 0;  // WM_KEYDOWN, WM_KEYUP, or a client mouse message
+    int virtual_key = 0;
+    int scan_code = 0;
+    POINT point;  // screen position of a mouse event
+    DWORD time = 0;
+};
+
+class SystemInput {
+  public:
+    explicit SystemInput(Session& session);
+
+    void key(int virtual_key, bool down, int scan_code = 0);
+    // WM_MOUSEMOVE, WM_LBUTTONDOWN … at a screen point; the cursor moves there.
+    void mouse(UINT message, POINT point);
+
+    POINT cursor() const { return cursor_; }
+    // Where the mouse was at the last event taken from the queue.
+    POINT last_taken_point() const { return last_taken_; }
+    const KeyState& keys() const { return keys_; }
+
+    bool take(TaskId task, const MessageFilter& filter, bool remove, MSG& out);
+    // For a loop that tracks the mouse itself (moving a window): the oldest event when it is a
+    // mouse event, taken whatever window it would have gone to. The loop calls settle() when it
+    // is done, so what is left is delivered again.
+    std::optional<InputEvent> take_mouse_event();
+    // Drops the events at the front that have nowhere to go and wakes the task that owns the
+    // next one.
+    void settle();
+
+  private:
+    HWND destination(const InputEvent& event) const;
+    std::optional<MSG> key_message(const InputEvent& event, HWND target) const;
+    std::optional<MSG> mouse_message(const InputEvent& event, HWND target);
+    // Applies a taken event to the key state and the last taken position.
+    void taken(const InputEvent& event);
+    void push(InputEvent event);
+
+    Session& session_;
+    WindowManager& windows_;
+    InputFocus& focus_;
+    std::deque<InputEvent> events_;
+    KeyState keys_;
+    POINT cursor_;
+    POINT last_taken_;
+};
+
+}  // namespace platform

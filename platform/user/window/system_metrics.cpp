@@ -1,0 +1,50 @@
+#include "user/window/system_metrics.h"
+
+#include <array>
+#include <utility>
+
+#include "win16/window.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::array<std::pair<int, int>, 24> metrics{{
+    {SM_CXSCREEN, 640}, {SM_CYSCREEN, 480}, {SM_CXVSCROLL, 17},     {SM_CYHSCROLL, 17},
+    {SM_CYCAPTION, 20}, {SM_CXBORDER, 1},   {SM_CYBORDER, 1},       {SM_CXDLGFRAME, 4},
+    {SM_CYDLGFRAME, 4}, {SM_CXICON, 32},    {SM_CYICON, 32},        {SM_CXCURSOR, 32},
+    {SM_CYCURSOR, 32},  {SM_CYMENU, 18},    {SM_CXFULLSCREEN, 640}, {SM_CYFULLSCREEN, 460},
+    {SM_CXMIN, 100},    {SM_CYMIN, 28},     {SM_CXSIZE, 18},        {SM_CYSIZE, 18},
+    {SM_CXFRAME, 4},    {SM_CYFRAME, 4},    {SM_CXICONSPACING, 68}, {SM_CYICONSPACING, 72},
+}};
+
+}  // namespace
+
+int system_metric(int index) {
+    for (auto [key, value] : metrics) {
+        if (key == index) {
+            return value;
+        }
+    }
+    return 0;
+}
+
+RECT nonclient_insets(DWORD style) {
+    int x = 0;
+    int y = 0;
+    if (style & WS_THICKFRAME) {
+        x = system_metric(SM_CXFRAME);
+        y = system_metric(SM_CYFRAME);
+    } else if ((style & WS_CAPTION) == WS_DLGFRAME) {
+        x = system_metric(SM_CXDLGFRAME);
+        y = system_metric(SM_CYDLGFRAME);
+    } else if (style & WS_BORDER) {
+        x = system_metric(SM_CXBORDER);
+        y = system_metric(SM_CYBORDER);
+    }
+    int caption = (style & WS_CAPTION) == WS_CAPTION ? system_metric(SM_CYCAPTION) : 0;
+    return {static_cast<int16_t>(x), static_cast<int16_t>(y + caption), static_cast<int16_t>(x),
+            static_cast<int16_t>(y)};
+}
+
+}  // namespace platform

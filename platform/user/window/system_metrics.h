@@ -1,0 +1,15 @@
+// The one table of screen, frame and caption sizes: GetSystemMetrics reports it and window
+// geometry is computed from it, so the two always agree.
+#pragma once
+
+#include "win16/geometry.h"
+#include "win16/types.h"
+
+namespace platform {
+
+int system_metric(int index);  // 0 for an index the table does not have
+
+// How far the frame and caption reach into a window of this style, on each side.
+RECT nonclient_insets(DWORD style);
+
+}  // namespace platform
