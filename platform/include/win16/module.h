@@ -2,7 +2,6 @@
 #pragma once
 
 #include "win16/types.h"
-#include "win16/window.h"
 
 using WINMAINPROC = int (*)(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
 // Library initialisation: a zero result refuses the load.

@@ -6,6 +6,7 @@
 #include "kernel/modules/module_registry.h"
 #include "testing/session_fixture.h"
 #include "win16/module.h"
+#include "win16/window.h"
 
 namespace platform {
 namespace {
