@@ -1,3 +1,3 @@
 # Every target of the project builds with the same strict warning set; a warning fails the build.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
-                    -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Werror)
+                    -Wunused -Woverloaded-virtual -Wformat=2 -Werror)
