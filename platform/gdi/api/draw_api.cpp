@@ -1,0 +1,208 @@
+#include <vector>
+
+#include "gdi/api/gdi_access.h"
+#include "gdi/raster/box_shape.h"
+#include "gdi/raster/line.h"
+#include "gdi/raster/polygon_fill.h"
+#include "win16/gdi_draw.h"
+
+using namespace platform::gdi;
+using platform::HandleType;
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc) {
+        return CLR_INVALID;
+    }
+    Point at = dc->to_surface(x, y);
+    Painter painter = dc->painter();
+    if (!painter.visible(at.x, at.y)) {
+        return CLR_INVALID;
+    }
+    uint32_t value = dc->value_of(color);
+    painter.surface().set(at.x, at.y, value);
+    return dc->shown_color(value);
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc) {
+        return CLR_INVALID;
+    }
+    Point at = dc->to_surface(x, y);
+    Painter painter = dc->painter();
+    if (!painter.visible(at.x, at.y)) {
+        return CLR_INVALID;
+    }
+    return dc->shown_color(painter.surface().at(at.x, at.y));
+}
+
+namespace {
+
+DWORD packed(Point p) {
+    return DWORD(MAKELONG(WORD(p.x), WORD(p.y)));
+}
+
+void line_to(DeviceContext& dc, Point to) {
+    if (std::optional<Stroke> stroke = dc.stroke()) {
+        Painter painter = dc.painter();
+        draw_line(painter, dc.to_surface(dc.position.x, dc.position.y), dc.to_surface(to.x, to.y),
+                  *stroke);
+    }
+    dc.position = to;
+}
+
+}  // namespace
+
+DWORD MoveTo(HDC hdc, int x, int y) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc) {
+        return 0;
+    }
+    return packed(std::exchange(dc->position, Point{x, y}));
+}
+
+DWORD GetCurrentPosition(HDC hdc) {
+    DeviceContext* dc = find_dc(hdc);
+    return dc ? packed(dc->position) : 0;
+}
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc) {
+        return FALSE;
+    }
+    line_to(*dc, {x, y});
+    return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc || !points || count < 2) {
+        return FALSE;
+    }
+    // Polyline leaves the current position alone.
+    Point saved = dc->position;
+    dc->position = {points[0].x, points[0].y};
+    for (int i = 1; i < count; ++i) {
+        line_to(*dc, {points[i].x, points[i].y});
+    }
+    dc->position = saved;
+    return TRUE;
+}
+
+namespace {
+
+BOOL paint_box(HDC hdc, BoxShape shape, int left, int top, int right, int bottom) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc) {
+        return FALSE;
+    }
+    Point corner = dc->to_surface(left, top);
+    Point other = dc->to_surface(right, bottom);
+    Painter painter = dc->painter();
+    paint_box_shape(painter, shape, {corner.x, corner.y, other.x, other.y}, dc->stroke(),
+                    dc->fill());
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    return paint_box(hdc, BoxShape::Rectangle, left, top, right, bottom);
+}
+
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    return paint_box(hdc, BoxShape::Ellipse, left, top, right, bottom);
+}
+
+int SetPolyFillMode(HDC hdc, int mode) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc || (mode != ALTERNATE && mode != WINDING)) {
+        return 0;
+    }
+    return std::exchange(dc->fill_mode, mode);
+}
+
+// The interior first, then the outline along every edge including the closing one.
+BOOL Polygon(HDC hdc, const POINT* points, int count) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc || !points || count < 2) {
+        return FALSE;
+    }
+    std::vector<Point> corners;
+    for (int i = 0; i < count; ++i) {
+        corners.push_back(dc->to_surface(points[i].x, points[i].y));
+    }
+    Painter painter = dc->painter();
+    if (std::optional<Fill> fill = dc->fill()) {
+        FillRule rule = dc->fill_mode == WINDING ? FillRule::Winding : FillRule::Alternate;
+        fill_polygon(painter, corners, rule, *fill);
+    }
+    if (std::optional<Stroke> stroke = dc->stroke()) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            draw_line(painter, corners[i], corners[(i + 1) % corners.size()], *stroke);
+        }
+    }
+    return TRUE;
+}
+
+namespace {
+
+// A brush's colour as the context paints it, ignoring the draw mode; none for a hollow brush.
+std::optional<Fill> brush_fill(DeviceContext& dc, HBRUSH brush) {
+    Brush* found = find_object<Brush>(brush.value(), HandleType::Brush);
+    if (!found || !found->paints()) {
+        return std::nullopt;
+    }
+    return Fill{dc.value_of(found->color()), R2_COPYPEN};
+}
+
+Rect surface_rect(DeviceContext& dc, const RECT& rect) {
+    Point corner = dc.to_surface(rect.left, rect.top);
+    return {corner.x, corner.y, corner.x + (rect.right - rect.left),
+            corner.y + (rect.bottom - rect.top)};
+}
+
+}  // namespace
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc || !rect || !find_object<Brush>(brush.value(), HandleType::Brush)) {
+        return 0;
+    }
+    Rect box = surface_rect(*dc, *rect);
+    std::optional<Fill> fill = brush_fill(*dc, brush);
+    if (fill && !box.empty()) {
+        Painter painter = dc->painter();
+        painter.fill_rows(SpanRows::rectangle(box), fill->value, fill->rop2);
+    }
+    return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc || !rect || !find_object<Brush>(brush.value(), HandleType::Brush)) {
+        return 0;
+    }
+    Rect box = surface_rect(*dc, *rect);
+    std::optional<Fill> fill = brush_fill(*dc, brush);
+    if (fill && !box.empty()) {
+        Painter painter = dc->painter();
+        paint_box_shape(painter, BoxShape::Rectangle, box, Stroke{fill->value, R2_COPYPEN, 1},
+                        std::nullopt);
+    }
+    return 1;
+}
+
+void InvertRect(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc || !rect) {
+        return;
+    }
+    Rect box = surface_rect(*dc, *rect);
+    if (!box.empty()) {
+        Painter painter = dc->painter();
+        painter.fill_rows(SpanRows::rectangle(box), 0, R2_NOT);
+    }
+}

@@ -1,0 +1,114 @@
+// A device context: a drawing target (a surface, where the context's (0, 0) lies on it, and the
+// part of it the context may touch) and the drawing state. Screen and memory contexts exist now;
+// a window context is the same thing with the window's origin and visible rectangle.
+#pragma once
+
+#include <optional>
+
+#include "gdi/core/geometry.h"
+#include "gdi/objects/bitmap.h"
+#include "gdi/objects/brush.h"
+#include "gdi/objects/gdi_object.h"
+#include "gdi/objects/palette.h"
+#include "gdi/objects/pen.h"
+#include "gdi/palette/hardware_palette.h"
+#include "gdi/raster/painter.h"
+#include "gdi/raster/span_rows.h"
+#include "gdi/raster/stroke.h"
+#include "win16/gdi_dc.h"
+#include "win16/gdi_draw.h"
+
+namespace platform::gdi {
+
+enum class DcKind : uint8_t { Screen, Memory };
+
+struct DrawingTarget {
+    Surface* surface = nullptr;
+    Point origin;  // where the context's (0, 0) lies on the surface
+    Rect visible;  // in surface coordinates
+};
+
+struct DefaultObjects {
+    Pen& pen;
+    Brush& brush;
+    Palette& palette;
+    Bitmap& bitmap;  // the 1×1 monochrome bitmap of a new memory context
+};
+
+class DeviceContext final : public GdiObject {
+  public:
+    // A screen context draws on `screen`; a memory context on the default bitmap until another
+    // is selected.
+    DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hardware,
+                  const DefaultObjects& defaults);
+    ~DeviceContext() override;
+
+    DcKind kind() const { return kind_; }
+    std::string describe() const override;
+
+    // Each returns what it replaced; the caller has checked the object may be selected.
+    Pen& select(Pen& pen) { return swap_selection(pen_, pen); }
+    Brush& select(Brush& brush) { return swap_selection(brush_, brush); }
+    Palette& select(Palette& palette, bool background);
+    Bitmap* select(Bitmap& bitmap);  // memory contexts only; null otherwise
+    void set_clip(std::optional<SpanRows> clip);
+
+    const Pen& pen() const { return *pen_; }
+    const Brush& brush() const { return *brush_; }
+    Palette& palette() { return *palette_; }
+    bool background_palette() const { return background_palette_; }
+    const Bitmap* bitmap() const { return bitmap_; }
+    const DrawingTarget& target() const { return target_; }
+    HardwarePalette& hardware() { return hardware_; }
+
+    // The device value the colour reference gives on this context's surface now.
+    uint32_t value_of(COLORREF color);
+    COLORREF shown_color(uint32_t value) const;
+    Painter painter();
+    Point to_surface(int32_t x, int32_t y) const {
+        return {x + target_.origin.x, y + target_.origin.y};
+    }
+
+    std::optional<Stroke> stroke();
+    std::optional<Fill> fill();
+
+    // Plain drawing state, read and written by the API directly.
+    Point position;
+    int rop2 = R2_COPYPEN;
+    int stretch_mode = BLACKONWHITE;
+    int background_mode = OPAQUE;
+    int fill_mode = ALTERNATE;
+    COLORREF text_color = RGB(0, 0, 0);
+    COLORREF background_color = RGB(255, 255, 255);
+
+  private:
+    template <typename T>
+    T& swap_selection(T*& slot, T& next) {
+        T& previous = *slot;
+        previous.note_deselected();
+        next.note_selected();
+        slot = &next;
+        return previous;
+    }
+
+    DcKind kind_;
+    HardwarePalette& hardware_;
+    DrawingTarget target_;
+    Pen* pen_;
+    Brush* brush_;
+    Palette* palette_;
+    Bitmap* bitmap_ = nullptr;
+    bool background_palette_ = false;
+    std::optional<SpanRows> clip_;
+    Rect clip_bounds_;  // of clip_, in the context's coordinates
+
+    // The last resolved colour, valid while nothing it depends on changes.
+    struct ResolvedColor {
+        COLORREF color = 0;
+        uint64_t generation = UINT64_MAX;
+        const Surface* surface = nullptr;
+        uint32_t value = 0;
+    } last_resolved_;
+};
+
+}  // namespace platform::gdi
