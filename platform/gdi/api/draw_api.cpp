@@ -15,13 +15,12 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
         return CLR_INVALID;
     }
     Point at = dc->to_surface(x, y);
-    Painter painter = dc->painter();
-    if (!painter.visible(at.x, at.y)) {
+    if (!dc->paintable(at)) {
         return CLR_INVALID;
     }
-    uint32_t value = dc->value_of(color);
-    painter.surface().set(at.x, at.y, value);
-    return dc->shown_color(value);
+    DeviceContext::DeviceColor device = dc->device_color(color);
+    dc->target().surface->set(at.x, at.y, device.value);
+    return device.shown;
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
@@ -30,11 +29,10 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
         return CLR_INVALID;
     }
     Point at = dc->to_surface(x, y);
-    Painter painter = dc->painter();
-    if (!painter.visible(at.x, at.y)) {
+    if (!dc->paintable(at)) {
         return CLR_INVALID;
     }
-    return dc->shown_color(painter.surface().at(at.x, at.y));
+    return dc->shown_color(dc->target().surface->at(at.x, at.y));
 }
 
 namespace {

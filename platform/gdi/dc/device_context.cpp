@@ -56,14 +56,11 @@ Bitmap* DeviceContext::select(Bitmap& bitmap) {
     return previous;
 }
 
-uint32_t DeviceContext::value_of(COLORREF color) {
-    ResolvedColor& last = last_resolved_;
-    if (last.color != color || last.generation != hardware_.generation() ||
-        last.surface != target_.surface) {
-        last = {color, hardware_.generation(), target_.surface,
-                resolve_color(color, target_.surface->format(), palette_->palette(), hardware_)};
-    }
-    return last.value;
+DeviceContext::DeviceColor DeviceContext::resolve(COLORREF color) {
+    uint32_t value =
+        resolve_color(color, target_.surface->format(), palette_->palette(), hardware_);
+    last_resolved_ = {color, hardware_.generation(), target_.surface, {value, shown_color(value)}};
+    return last_resolved_.device;
 }
 
 COLORREF DeviceContext::shown_color(uint32_t value) const {

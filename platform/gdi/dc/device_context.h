@@ -61,9 +61,30 @@ class DeviceContext final : public GdiObject {
     const DrawingTarget& target() const { return target_; }
     HardwarePalette& hardware() { return hardware_; }
 
-    // The device value the colour reference gives on this context's surface now.
-    uint32_t value_of(COLORREF color);
+    // The device value the colour reference gives on this context's surface now, and the
+    // colour that value shows. The last answer is kept while nothing it depends on changes, so
+    // runs of one colour stay cheap.
+    struct DeviceColor {
+        uint32_t value = 0;
+        COLORREF shown = 0;
+    };
+    DeviceColor device_color(COLORREF color) {
+        const ResolvedColor& last = last_resolved_;
+        if (last.color == color && last.generation == hardware_.generation() &&
+            last.surface == target_.surface) {
+            return last.device;
+        }
+        return resolve(color);
+    }
+    uint32_t value_of(COLORREF color) { return device_color(color).value; }
     COLORREF shown_color(uint32_t value) const;
+    // Whether a point on the surface lies inside the visible rectangle and the clip region.
+    bool paintable(Point at) const {
+        if (!target_.visible.contains(at.x, at.y)) {
+            return false;
+        }
+        return !clip_ || clip_->contains(at.x - target_.origin.x, at.y - target_.origin.y);
+    }
     Painter painter();
     Point to_surface(int32_t x, int32_t y) const {
         return {x + target_.origin.x, y + target_.origin.y};
@@ -91,6 +112,8 @@ class DeviceContext final : public GdiObject {
         return previous;
     }
 
+    DeviceColor resolve(COLORREF color);
+
     DcKind kind_;
     HardwarePalette& hardware_;
     DrawingTarget target_;
@@ -107,7 +130,7 @@ class DeviceContext final : public GdiObject {
         COLORREF color = 0;
         uint64_t generation = UINT64_MAX;
         const Surface* surface = nullptr;
-        uint32_t value = 0;
+        DeviceColor device;
     } last_resolved_;
 };
 

@@ -38,69 +38,87 @@ std::vector<int32_t> source_map(const Extent& dest, const Extent& source, int32_
     return map;
 }
 
-// The source values for the visible destination block, converted to the destination format,
-// with −1 columns and rows marked unreadable.
-struct StagedBlock {
-    Rect area;
-    std::vector<int32_t> columns;
-    std::vector<int32_t> rows;
-    std::vector<uint32_t> values;
-
-    const uint32_t* row(int32_t y) const {
-        return &values[size_t(y - area.top) * size_t(area.width())];
+// The source values for each row of the visible destination block, converted to the
+// destination format. Within one surface the whole block is copied first, so that writing never
+// reads what it already overwrote; between surfaces rows are read as they are written, straight
+// from the source when no conversion or stretching is needed.
+class SourceRows {
+  public:
+    SourceRows(const BlockSource& source, const Extent& dest_x, const Extent& dest_y,
+               const Rect& area, bool same_surface)
+        : source_(source), area_(area) {
+        Extent source_x = extent_of(source.box.x, source.box.width);
+        Extent source_y = extent_of(source.box.y, source.box.height);
+        Rect readable = source.readable.intersect(source.surface.bounds());
+        columns_ =
+            source_map(dest_x, source_x, area.left, area.right, readable.left, readable.right);
+        rows_ = source_map(dest_y, source_y, area.top, area.bottom, readable.top, readable.bottom);
+        all_columns_ = std::find(columns_.begin(), columns_.end(), -1) == columns_.end();
+        straight_ = source.conversion.identity() && all_columns_ &&
+                    columns_.back() - columns_.front() == int32_t(columns_.size()) - 1;
+        if (same_surface) {
+            staged_.resize(size_t(area.width()) * size_t(area.height()));
+            for (size_t i = 0; i < rows_.size(); ++i) {
+                if (rows_[i] >= 0) {
+                    convert_row(rows_[i], &staged_[i * columns_.size()]);
+                }
+            }
+        } else if (!straight_) {
+            row_buffer_.resize(columns_.size());
+        }
     }
+
+    bool readable_row(int32_t y) const { return rows_[size_t(y - area_.top)] >= 0; }
+    bool readable_column(int32_t x) const { return columns_[size_t(x - area_.left)] >= 0; }
+    bool all_columns() const { return all_columns_; }
+
+    // Values for the destination row, indexed from area.left; the row must be readable.
+    const uint32_t* row(int32_t y) {
+        size_t i = size_t(y - area_.top);
+        if (!staged_.empty()) {
+            return &staged_[i * columns_.size()];
+        }
+        if (straight_) {
+            return &source_.surface.row(rows_[i])[size_t(columns_.front())];
+        }
+        convert_row(rows_[i], row_buffer_.data());
+        return row_buffer_.data();
+    }
+
+  private:
+    void convert_row(int32_t source_y, uint32_t* out) const {
+        auto line = source_.surface.row(source_y);
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            int32_t sx = columns_[i];
+            out[i] = sx >= 0 ? source_.conversion(line[size_t(sx)]) : 0;
+        }
+    }
+
+    const BlockSource& source_;
+    Rect area_;
+    std::vector<int32_t> columns_;
+    std::vector<int32_t> rows_;
+    bool all_columns_ = false;
+    bool straight_ = false;
+    std::vector<uint32_t> staged_;
+    std::vector<uint32_t> row_buffer_;
 };
 
-StagedBlock stage(const BlockSource& source, const Extent& dest_x, const Extent& dest_y,
-                  const Rect& area) {
-    Extent source_x = extent_of(source.box.x, source.box.width);
-    Extent source_y = extent_of(source.box.y, source.box.height);
-    Rect readable = source.readable.intersect(source.surface.bounds());
-    StagedBlock block{
-        area, source_map(dest_x, source_x, area.left, area.right, readable.left, readable.right),
-        source_map(dest_y, source_y, area.top, area.bottom, readable.top, readable.bottom),
-        std::vector<uint32_t>(size_t(area.width()) * size_t(area.height()))};
-    const std::vector<int32_t>& columns = block.columns;
-    bool straight = source.conversion.identity() && columns.front() >= 0 && columns.back() >= 0 &&
-                    columns.back() - columns.front() == int32_t(columns.size()) - 1;
-    uint32_t* out = block.values.data();
-    for (int32_t sy : block.rows) {
-        if (sy >= 0 && straight) {
-            auto line = source.surface.row(sy).subspan(size_t(columns.front()), columns.size());
-            std::copy(line.begin(), line.end(), out);
-        } else if (sy >= 0) {
-            auto line = source.surface.row(sy);
-            for (size_t i = 0; i < columns.size(); ++i) {
-                int32_t sx = columns[i];
-                out[i] = sx >= 0 ? source.conversion(line[size_t(sx)]) : 0;
-            }
-        }
-        out += area.width();
-    }
-    return block;
-}
-
-void write_staged(Painter& dest, const StagedBlock& block, uint32_t pattern, uint8_t rop) {
-    const Rect& area = block.area;
-    bool all_columns =
-        std::find(block.columns.begin(), block.columns.end(), -1) == block.columns.end();
+void write_rows(Painter& dest, const Rect& area, SourceRows& rows, uint32_t pattern, uint8_t rop) {
     for (int32_t y = area.top; y < area.bottom; ++y) {
-        if (block.rows[size_t(y - area.top)] < 0) {
-            continue;
-        }
         Span span = dest.clip_span(y, area.left, area.right);
-        if (span.empty()) {
+        if (span.empty() || !rows.readable_row(y)) {
             continue;
         }
-        const uint32_t* source = block.row(y);
+        const uint32_t* source = rows.row(y);
         auto line = dest.surface().row(y);
-        if (rop == rop3_source_copy && all_columns) {
+        if (rop == rop3_source_copy && rows.all_columns()) {
             std::copy(source + (span.left - area.left), source + (span.right - area.left),
                       line.begin() + span.left);
             continue;
         }
         for (int32_t x = span.left; x < span.right; ++x) {
-            if (block.columns[size_t(x - area.left)] >= 0) {
+            if (rows.readable_column(x)) {
                 uint32_t& pixel = line[size_t(x)];
                 pixel = apply_rop3(rop, pattern, source[x - area.left], pixel, dest.mask());
             }
@@ -138,7 +156,8 @@ void transfer_block(Painter& dest, const SignedBox& box, const BlockSource* sour
     if (source->box.width == 0 || source->box.height == 0) {
         return;
     }
-    write_staged(dest, stage(*source, dest_x, dest_y, area), pattern, rop);
+    SourceRows rows(*source, dest_x, dest_y, area, &source->surface == &dest.surface());
+    write_rows(dest, area, rows, pattern, rop);
 }
 
 }  // namespace platform::gdi
