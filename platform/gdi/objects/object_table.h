@@ -44,7 +44,6 @@ class GdiObjects final : public TaskObserver {
 
     // Ids of GetStockObject; 0 when there is no such stock object.
     uint16_t stock(int id) const;
-    const DefaultObjects& defaults() const { return defaults_; }
 
     enum class DeleteResult : uint8_t { Deleted, Stock, Selected, NotFound };
     // Objects other than contexts. A stock object is kept; a selected one is refused.

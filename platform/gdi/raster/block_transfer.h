@@ -1,9 +1,10 @@
 // Block transfers with any ternary raster operation. The source block is read whole before any
 // destination pixel is written, so overlapping copies within one surface come out as if the
-// source were copied first. Destination pixels whose source pixel lies outside the source
-// surface are left unchanged. Stretching picks, for destination offset d along an axis, source
-// offset floor(d · source size / destination size) (from the far end when mirrored), so an
-// exact 2:1 shrink keeps the even rows and columns.
+// source were copied first. Destination pixels whose source pixel lies outside what the source
+// context may read (its bitmap, the screen, later its window) are left unchanged. Stretching
+// picks, for destination offset d along an axis, source offset floor(d · source size /
+// destination size) (from the far end when mirrored), so an exact 2:1 shrink keeps the even rows
+// and columns.
 #pragma once
 
 #include <cstdint>

@@ -101,24 +101,4 @@ SpanRows SpanRows::interior() const {
     return inner;
 }
 
-SpanRows SpanRows::offset(int32_t dx, int32_t dy) const {
-    SpanRows moved = *this;
-    moved.top_ += dy;
-    for (Span& s : moved.rows_) {
-        s.left += dx;
-        s.right += dx;
-    }
-    return moved;
-}
-
-SpanRows SpanRows::intersect(const Rect& box) const {
-    SpanRows cut;
-    cut.top_ = std::max(top_, box.top);
-    for (int32_t y = cut.top_; y < std::min(bottom(), box.bottom); ++y) {
-        Span s = row(y);
-        cut.rows_.push_back({std::max(s.left, box.left), std::min(s.right, box.right)});
-    }
-    return cut;
-}
-
 }  // namespace platform::gdi

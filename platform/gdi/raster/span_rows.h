@@ -33,8 +33,6 @@ class SpanRows {
     int32_t bottom() const { return top_ + int32_t(rows_.size()); }
     // The pixels all of whose four neighbours are in the set as well.
     SpanRows interior() const;
-    SpanRows offset(int32_t dx, int32_t dy) const;
-    SpanRows intersect(const Rect& box) const;
 
   private:
     int32_t top_ = 0;
