@@ -4,6 +4,7 @@
 #include "win16/gdi_blit.h"
 #include "win16/gdi_caps.h"
 #include "win16/gdi_dc.h"
+#include "win16/gdi_dib.h"
 #include "win16/gdi_draw.h"
 #include "win16/gdi_objects.h"
 #include "win16/gdi_palette.h"
