@@ -49,9 +49,9 @@ BOOL transfer(HDC dest_dc, const Transfer& request) {
         return TRUE;
     }
     const DrawingTarget& from = source->target();
-    ConversionColors colors{dest->value_of(dest->text_color),
-                            dest->value_of(dest->background_color),
-                            source->value_of(source->background_color)};
+    ConversionColors colors{dest->value_of(dest->modes.text_color),
+                            dest->value_of(dest->modes.background_color),
+                            source->value_of(source->modes.background_color)};
     PixelConversion conversion(from.surface->format(), dest->target().surface->format(), colors,
                                dest->hardware());
     Point source_at = source->to_surface(request.source.x, request.source.y);

@@ -103,18 +103,18 @@ int SelectClipRgn(HDC hdc, HRGN region) {
 namespace {
 
 template <typename Value, typename Valid>
-Value exchange_state(HDC hdc, Value DeviceContext::*field, Value next, Value failure, Valid valid) {
+Value exchange_state(HDC hdc, Value DrawingModes::*field, Value next, Value failure, Valid valid) {
     DeviceContext* dc = find_dc(hdc);
     if (!dc || !valid(next)) {
         return failure;
     }
-    return std::exchange(dc->*field, next);
+    return std::exchange(dc->modes.*field, next);
 }
 
 template <typename Value>
-Value read_state(HDC hdc, Value DeviceContext::*field, Value failure) {
+Value read_state(HDC hdc, Value DrawingModes::*field, Value failure) {
     DeviceContext* dc = find_dc(hdc);
-    return dc ? dc->*field : failure;
+    return dc ? dc->modes.*field : failure;
 }
 
 auto in_range(int low, int high) {
@@ -125,36 +125,36 @@ auto any_color = [](COLORREF) { return true; };
 }  // namespace
 
 int SetROP2(HDC hdc, int mode) {
-    return exchange_state(hdc, &DeviceContext::rop2, mode, 0, in_range(R2_BLACK, R2_WHITE));
+    return exchange_state(hdc, &DrawingModes::rop2, mode, 0, in_range(R2_BLACK, R2_WHITE));
 }
 int GetROP2(HDC hdc) {
-    return read_state(hdc, &DeviceContext::rop2, 0);
+    return read_state(hdc, &DrawingModes::rop2, 0);
 }
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-    return exchange_state(hdc, &DeviceContext::text_color, color, CLR_INVALID, any_color);
+    return exchange_state(hdc, &DrawingModes::text_color, color, CLR_INVALID, any_color);
 }
 COLORREF GetTextColor(HDC hdc) {
-    return read_state(hdc, &DeviceContext::text_color, CLR_INVALID);
+    return read_state(hdc, &DrawingModes::text_color, CLR_INVALID);
 }
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-    return exchange_state(hdc, &DeviceContext::background_color, color, CLR_INVALID, any_color);
+    return exchange_state(hdc, &DrawingModes::background_color, color, CLR_INVALID, any_color);
 }
 COLORREF GetBkColor(HDC hdc) {
-    return read_state(hdc, &DeviceContext::background_color, CLR_INVALID);
+    return read_state(hdc, &DrawingModes::background_color, CLR_INVALID);
 }
 int SetBkMode(HDC hdc, int mode) {
-    return exchange_state(hdc, &DeviceContext::background_mode, mode, 0,
+    return exchange_state(hdc, &DrawingModes::background_mode, mode, 0,
                           in_range(TRANSPARENT, OPAQUE));
 }
 int GetBkMode(HDC hdc) {
-    return read_state(hdc, &DeviceContext::background_mode, 0);
+    return read_state(hdc, &DrawingModes::background_mode, 0);
 }
 int SetStretchBltMode(HDC hdc, int mode) {
-    return exchange_state(hdc, &DeviceContext::stretch_mode, mode, 0,
+    return exchange_state(hdc, &DrawingModes::stretch_mode, mode, 0,
                           in_range(BLACKONWHITE, COLORONCOLOR));
 }
 int GetStretchBltMode(HDC hdc) {
-    return read_state(hdc, &DeviceContext::stretch_mode, 0);
+    return read_state(hdc, &DrawingModes::stretch_mode, 0);
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
@@ -162,4 +162,14 @@ int GetDeviceCaps(HDC hdc, int index) {
         return 0;
     }
     return device_caps(screen().config(), index);
+}
+
+int SaveDC(HDC hdc) {
+    DeviceContext* dc = find_dc(hdc);
+    return dc ? dc->save() : 0;
+}
+
+BOOL RestoreDC(HDC hdc, int level) {
+    DeviceContext* dc = find_dc(hdc);
+    return dc && dc->restore(level) ? TRUE : FALSE;
 }

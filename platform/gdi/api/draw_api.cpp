@@ -44,10 +44,10 @@ DWORD packed(Point p) {
 void line_to(DeviceContext& dc, Point to) {
     if (std::optional<Stroke> stroke = dc.stroke()) {
         Painter painter = dc.painter();
-        draw_line(painter, dc.to_surface(dc.position.x, dc.position.y), dc.to_surface(to.x, to.y),
-                  *stroke);
+        draw_line(painter, dc.to_surface(dc.modes.position.x, dc.modes.position.y),
+                  dc.to_surface(to.x, to.y), *stroke);
     }
-    dc.position = to;
+    dc.modes.position = to;
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ DWORD MoveTo(HDC hdc, int x, int y) {
     if (!dc) {
         return 0;
     }
-    return packed(std::exchange(dc->position, Point{x, y}));
+    return packed(std::exchange(dc->modes.position, Point{x, y}));
 }
 
 DWORD GetCurrentPosition(HDC hdc) {
     DeviceContext* dc = find_dc(hdc);
-    return dc ? packed(dc->position) : 0;
+    return dc ? packed(dc->modes.position) : 0;
 }
 
 BOOL LineTo(HDC hdc, int x, int y) {
@@ -80,24 +80,25 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
         return FALSE;
     }
     // Polyline leaves the current position alone.
-    Point saved = dc->position;
-    dc->position = {points[0].x, points[0].y};
+    Point saved = dc->modes.position;
+    dc->modes.position = {points[0].x, points[0].y};
     for (int i = 1; i < count; ++i) {
         line_to(*dc, {points[i].x, points[i].y});
     }
-    dc->position = saved;
+    dc->modes.position = saved;
     return TRUE;
 }
 
 namespace {
 
+// Coordinates are the platform's 16-bit integers.
 BOOL paint_box(HDC hdc, BoxShape shape, int left, int top, int right, int bottom) {
     DeviceContext* dc = find_dc(hdc);
     if (!dc) {
         return FALSE;
     }
-    Point corner = dc->to_surface(left, top);
-    Point other = dc->to_surface(right, bottom);
+    Point corner = dc->to_surface(int16_t(left), int16_t(top));
+    Point other = dc->to_surface(int16_t(right), int16_t(bottom));
     Painter painter = dc->painter();
     paint_box_shape(painter, shape, {corner.x, corner.y, other.x, other.y}, dc->stroke(),
                     dc->fill());
@@ -119,7 +120,7 @@ int SetPolyFillMode(HDC hdc, int mode) {
     if (!dc || (mode != ALTERNATE && mode != WINDING)) {
         return 0;
     }
-    return std::exchange(dc->fill_mode, mode);
+    return std::exchange(dc->modes.fill_mode, mode);
 }
 
 // The interior first, then the outline along every edge including the closing one.
@@ -134,7 +135,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     }
     Painter painter = dc->painter();
     if (std::optional<Fill> fill = dc->fill()) {
-        FillRule rule = dc->fill_mode == WINDING ? FillRule::Winding : FillRule::Alternate;
+        FillRule rule = dc->modes.fill_mode == WINDING ? FillRule::Winding : FillRule::Alternate;
         fill_polygon(painter, corners, rule, *fill);
     }
     if (std::optional<Stroke> stroke = dc->stroke()) {

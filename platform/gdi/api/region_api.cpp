@@ -13,10 +13,15 @@ HRGN adopt_region(SpanRows pixels) {
     return HRGN(region ? region->handle() : 0);
 }
 
+// Coordinates are the platform's 16-bit integers.
+Rect box_of(int left, int top, int right, int bottom) {
+    return Rect{int16_t(left), int16_t(top), int16_t(right), int16_t(bottom)}.normalized();
+}
+
 }  // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
-    return adopt_region(SpanRows::rectangle({left, top, right, bottom}));
+    return adopt_region(SpanRows::rectangle(box_of(left, top, right, bottom)));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect) {
@@ -24,7 +29,7 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
-    Rect box = Rect{left, top, right, bottom}.normalized();
+    Rect box = box_of(left, top, right, bottom);
     return adopt_region(box.empty() ? SpanRows() : SpanRows::ellipse(box));
 }
 

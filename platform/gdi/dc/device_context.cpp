@@ -23,12 +23,61 @@ DeviceContext::DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hard
 }
 
 DeviceContext::~DeviceContext() {
-    pen_->note_deselected();
-    brush_->note_deselected();
-    palette_->note_deselected();
-    if (bitmap_) {
-        bitmap_->note_deselected();
+    release(current_state());
+    for (const SavedState& state : saved_) {
+        release(state);
     }
+}
+
+DeviceContext::SavedState DeviceContext::current_state() const {
+    return {modes, pen_, brush_, palette_, background_palette_, bitmap_, clip_};
+}
+
+void DeviceContext::release(const SavedState& state) {
+    state.pen->note_deselected();
+    state.brush->note_deselected();
+    state.palette->note_deselected();
+    if (state.bitmap) {
+        state.bitmap->note_deselected();
+    }
+}
+
+int DeviceContext::save() {
+    SavedState state = current_state();
+    state.pen->note_selected();
+    state.brush->note_selected();
+    state.palette->note_selected();
+    if (state.bitmap) {
+        state.bitmap->note_selected();
+    }
+    saved_.push_back(std::move(state));
+    return int(saved_.size());
+}
+
+bool DeviceContext::restore(int level) {
+    int depth = int(saved_.size());
+    int index = level > 0 ? level - 1 : depth + level;
+    if (level == 0 || index < 0 || index >= depth) {
+        return false;
+    }
+    release(current_state());
+    for (int dropped = depth - 1; dropped > index; --dropped) {
+        release(saved_[size_t(dropped)]);
+    }
+    SavedState state = std::move(saved_[size_t(index)]);
+    saved_.resize(size_t(index));
+    modes = state.modes;
+    pen_ = state.pen;
+    brush_ = state.brush;
+    palette_ = state.palette;
+    background_palette_ = state.background_palette;
+    bitmap_ = state.bitmap;
+    if (bitmap_) {
+        target_ = {&bitmap_->surface(), {0, 0}, bitmap_->surface().bounds()};
+    }
+    set_clip(std::move(state.clip));
+    hardware_.note_change();
+    return true;
 }
 
 std::string DeviceContext::describe() const {
@@ -84,14 +133,14 @@ std::optional<Stroke> DeviceContext::stroke() {
     if (!pen_->draws()) {
         return std::nullopt;
     }
-    return Stroke{value_of(pen_->color()), rop2, pen_->width()};
+    return Stroke{value_of(pen_->color()), modes.rop2, pen_->width()};
 }
 
 std::optional<Fill> DeviceContext::fill() {
     if (!brush_->paints()) {
         return std::nullopt;
     }
-    return Fill{value_of(brush_->color()), rop2};
+    return Fill{value_of(brush_->color()), modes.rop2};
 }
 
 }  // namespace platform::gdi

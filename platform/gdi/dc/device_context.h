@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "gdi/core/geometry.h"
 #include "gdi/objects/bitmap.h"
@@ -26,6 +27,16 @@ struct DrawingTarget {
     Surface* surface = nullptr;
     Point origin;  // where the context's (0, 0) lies on the surface
     Rect visible;  // in surface coordinates
+};
+
+struct DrawingModes {
+    Point position;
+    int rop2 = R2_COPYPEN;
+    int stretch_mode = BLACKONWHITE;
+    int background_mode = OPAQUE;
+    int fill_mode = ALTERNATE;
+    COLORREF text_color = RGB(0, 0, 0);
+    COLORREF background_color = RGB(255, 255, 255);
 };
 
 struct DefaultObjects {
@@ -93,14 +104,14 @@ class DeviceContext final : public GdiObject {
     std::optional<Stroke> stroke();
     std::optional<Fill> fill();
 
+    // Saves everything selected and set; the new depth of the stack of saved states.
+    int save();
+    // Level n > 0 restores the state SaveDC returned n for, n < 0 the state saved −n saves ago;
+    // the states saved after it are dropped. False when there is no such state.
+    bool restore(int level);
+
     // Plain drawing state, read and written by the API directly.
-    Point position;
-    int rop2 = R2_COPYPEN;
-    int stretch_mode = BLACKONWHITE;
-    int background_mode = OPAQUE;
-    int fill_mode = ALTERNATE;
-    COLORREF text_color = RGB(0, 0, 0);
-    COLORREF background_color = RGB(255, 255, 255);
+    DrawingModes modes;
 
   private:
     template <typename T>
@@ -114,6 +125,20 @@ class DeviceContext final : public GdiObject {
 
     DeviceColor resolve(COLORREF color);
 
+    // What save() keeps. Its objects count as selected while it is kept, so they cannot be
+    // deleted from under it.
+    struct SavedState {
+        DrawingModes modes;
+        Pen* pen;
+        Brush* brush;
+        Palette* palette;
+        bool background_palette;
+        Bitmap* bitmap;
+        std::optional<SpanRows> clip;
+    };
+    SavedState current_state() const;
+    static void release(const SavedState& state);
+
     DcKind kind_;
     HardwarePalette& hardware_;
     DrawingTarget target_;
@@ -124,6 +149,7 @@ class DeviceContext final : public GdiObject {
     bool background_palette_ = false;
     std::optional<SpanRows> clip_;
     Rect clip_bounds_;  // of clip_, in the context's coordinates
+    std::vector<SavedState> saved_;
 
     // The last resolved colour, valid while nothing it depends on changes.
     struct ResolvedColor {

@@ -185,3 +185,54 @@ TEST_F(ObjectAccountingTest, TaskEndReportsAndReleasesWhatItLeft) {
 
 }  // namespace
 }  // namespace platform::gdi::testing
+
+namespace platform::gdi::testing {
+namespace {
+
+class SavedStateTest : public GdiTest {};
+
+TEST_F(SavedStateTest, RestoreBringsBackObjectsModesAndClip) {
+    HDC hdc = CreateCompatibleDC(HDC());
+    HBITMAP bitmap = CreateCompatibleBitmap(HDC(), 4, 4);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    SelectObject(hdc, bitmap);
+    SetROP2(hdc, R2_NOT);
+    EXPECT_EQ(SaveDC(hdc), 1);
+    SelectObject(hdc, pen);
+    SetROP2(hdc, R2_XORPEN);
+    HRGN clip = CreateRectRgn(0, 0, 1, 1);
+    SelectClipRgn(hdc, clip);
+    DeleteObject(clip);
+    EXPECT_EQ(SaveDC(hdc), 2);
+    MoveTo(hdc, 3, 3);
+    EXPECT_TRUE(RestoreDC(hdc, -1));
+    EXPECT_EQ(GetCurrentPosition(hdc), 0u);
+    EXPECT_EQ(GetROP2(hdc), R2_XORPEN);
+    EXPECT_EQ(SetPixel(hdc, 2, 2, 0), CLR_INVALID);
+    EXPECT_TRUE(RestoreDC(hdc, 1));
+    EXPECT_EQ(GetROP2(hdc), R2_NOT);
+    EXPECT_EQ(SetPixel(hdc, 2, 2, 0), RGB(0, 0, 0));
+    EXPECT_EQ(SelectObject(hdc, GetStockObject(BLACK_PEN)), GetStockObject(BLACK_PEN));
+    EXPECT_FALSE(RestoreDC(hdc, 1));
+    EXPECT_FALSE(RestoreDC(hdc, 0));
+    EXPECT_FALSE(DeleteObject(bitmap));
+    DeleteDC(hdc);
+    EXPECT_TRUE(DeleteObject(pen));
+    EXPECT_TRUE(DeleteObject(bitmap));
+}
+
+TEST_F(SavedStateTest, ObjectsInASavedStateCannotBeDeleted) {
+    HDC hdc = CreateCompatibleDC(HDC());
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HGDIOBJ old = SelectObject(hdc, brush);
+    SaveDC(hdc);
+    SelectObject(hdc, old);
+    EXPECT_FALSE(DeleteObject(brush));
+    RestoreDC(hdc, -1);
+    SelectObject(hdc, old);
+    EXPECT_TRUE(DeleteObject(brush));
+    DeleteDC(hdc);
+}
+
+}  // namespace
+}  // namespace platform::gdi::testing

@@ -157,6 +157,16 @@ TEST_F(PrimitivesTest, FlatEllipsesCollapseToLines) {
                                              "........#.", ".........."}));
 }
 
+TEST_F(PrimitivesTest, ShapeCoordinatesAreSixteenBitIntegers) {
+    // 65536 + 2 is 2 on the platform; nothing out of range is ever allocated for.
+    use_stock(NULL_PEN);
+    use_stock(NULL_BRUSH);
+    EXPECT_TRUE(Ellipse(hdc, -2000000000, -2000000000, 2000000000, 2000000000));
+    use_pen(1, RGB(255, 0, 0));
+    EXPECT_TRUE(Rectangle(hdc, 65536 + 2, 0, 4, 2));
+    EXPECT_EQ(shown({0, 0, 5, 3})[0], "..rr.");
+}
+
 TEST_F(PrimitivesTest, PolygonFillsPixelsWhoseCentresAreInside) {
     use_stock(NULL_PEN);
     POINT square[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}};

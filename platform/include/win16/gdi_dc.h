@@ -11,6 +11,13 @@ int ReleaseDC(HWND hwnd, HDC hdc);
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 
+// Saves the context's objects, clip and modes; the depth of its stack of saved states, 0 on
+// failure. Saved objects count as selected until their state is restored or dropped.
+int SaveDC(HDC hdc);
+// Level n > 0 returns to the state saved as n, n < 0 to the state saved −n saves ago; later
+// states are dropped.
+BOOL RestoreDC(HDC hdc, int level);
+
 // Pens, brushes and bitmaps: the object it replaces, 0 on failure. Regions: as SelectClipRgn.
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 // Copies the region as the context's clip region (0 removes it); the region type or ERROR.
