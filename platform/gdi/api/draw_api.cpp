@@ -92,7 +92,7 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
 namespace {
 
 // Coordinates are the platform's 16-bit integers.
-BOOL paint_box(HDC hdc, BoxShape shape, int left, int top, int right, int bottom) {
+BOOL paint_box(HDC hdc, const BoxShape& shape, int left, int top, int right, int bottom) {
     DeviceContext* dc = find_dc(hdc);
     if (!dc) {
         return FALSE;
@@ -108,11 +108,17 @@ BOOL paint_box(HDC hdc, BoxShape shape, int left, int top, int right, int bottom
 }  // namespace
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    return paint_box(hdc, BoxShape::Rectangle, left, top, right, bottom);
+    return paint_box(hdc, {BoxKind::Rectangle, {}}, left, top, right, bottom);
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    return paint_box(hdc, BoxShape::Ellipse, left, top, right, bottom);
+    return paint_box(hdc, {BoxKind::Ellipse, {}}, left, top, right, bottom);
+}
+
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int corner_width,
+               int corner_height) {
+    BoxShape shape{BoxKind::RoundedRectangle, {int16_t(corner_width), int16_t(corner_height)}};
+    return paint_box(hdc, shape, left, top, right, bottom);
 }
 
 int SetPolyFillMode(HDC hdc, int mode) {
@@ -188,7 +194,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     std::optional<Fill> fill = brush_fill(*dc, brush);
     if (fill && !box.empty()) {
         Painter painter = dc->painter();
-        paint_box_shape(painter, BoxShape::Rectangle, box, Stroke{fill->value, R2_COPYPEN, 1},
+        paint_box_shape(painter, {BoxKind::Rectangle, {}}, box, Stroke{fill->value, R2_COPYPEN, 1},
                         std::nullopt);
     }
     return 1;

@@ -4,17 +4,27 @@ namespace platform::gdi {
 
 namespace {
 
-SpanRows shape_rows(BoxShape shape, const Rect& box) {
-    return shape == BoxShape::Rectangle ? SpanRows::rectangle(box) : SpanRows::ellipse(box);
+SpanRows shape_rows(const BoxShape& shape, const Rect& box) {
+    switch (shape.kind) {
+        case BoxKind::Rectangle:
+            return SpanRows::rectangle(box);
+        case BoxKind::Ellipse:
+            return SpanRows::ellipse(box);
+        case BoxKind::RoundedRectangle:
+            return SpanRows::rounded_rectangle(box, shape.corner.x, shape.corner.y);
+    }
+    return {};
 }
 
-SpanRows inside_frame(BoxShape shape, const Rect& box, int32_t width) {
+// The frame's inner edge follows the shape shrunk by the pen width on every side.
+SpanRows inside_frame(const BoxShape& shape, const Rect& box, int32_t width) {
     int32_t inset = width - 1;
     Rect inner{box.left + inset, box.top + inset, box.right - inset, box.bottom - inset};
     if (inner.empty()) {
         return {};
     }
-    return shape_rows(shape, inner).interior();
+    BoxShape smaller{shape.kind, {shape.corner.x - 2 * inset, shape.corner.y - 2 * inset}};
+    return shape_rows(smaller, inner).interior();
 }
 
 void paint_difference(Painter& painter, const SpanRows& outer, const SpanRows& inner,
@@ -33,7 +43,7 @@ void paint_difference(Painter& painter, const SpanRows& outer, const SpanRows& i
 
 }  // namespace
 
-void paint_box_shape(Painter& painter, BoxShape shape, const Rect& box,
+void paint_box_shape(Painter& painter, const BoxShape& shape, const Rect& box,
                      const std::optional<Stroke>& pen, const std::optional<Fill>& brush) {
     Rect normal = box.normalized();
     SpanRows outer = shape_rows(shape, normal);

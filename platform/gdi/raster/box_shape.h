@@ -11,9 +11,14 @@
 
 namespace platform::gdi {
 
-enum class BoxShape : uint8_t { Rectangle, Ellipse };
+enum class BoxKind : uint8_t { Rectangle, Ellipse, RoundedRectangle };
 
-void paint_box_shape(Painter& painter, BoxShape shape, const Rect& box,
+struct BoxShape {
+    BoxKind kind = BoxKind::Rectangle;
+    Point corner;  // the corner ellipse's size, for rounded rectangles
+};
+
+void paint_box_shape(Painter& painter, const BoxShape& shape, const Rect& box,
                      const std::optional<Stroke>& pen, const std::optional<Fill>& brush);
 
 }  // namespace platform::gdi

@@ -63,6 +63,24 @@ SpanRows SpanRows::ellipse(const Rect& box) {
     return rows;
 }
 
+SpanRows SpanRows::rounded_rectangle(const Rect& box, int32_t corner_width, int32_t corner_height) {
+    Rect r = box.normalized();
+    if (r.empty()) {
+        return {};
+    }
+    int32_t width = std::clamp(corner_width, 0, r.width());
+    int32_t height = std::clamp(corner_height, 0, r.height());
+    SpanRows corner = ellipse({0, 0, width, height});
+    SpanRows rows = rectangle(r);
+    for (int32_t i = 0; i < height / 2; ++i) {
+        Span curve = corner.row(i);
+        for (int32_t y : {r.top + i, r.bottom - 1 - i}) {
+            rows.rows_[size_t(y - r.top)] = {r.left + curve.left, r.right - (width - curve.right)};
+        }
+    }
+    return rows;
+}
+
 Span SpanRows::row(int32_t y) const {
     if (y < top_ || y >= bottom()) {
         return {};

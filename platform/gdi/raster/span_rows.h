@@ -25,6 +25,10 @@ class SpanRows {
     // a line.
     static SpanRows ellipse(const Rect& box);
 
+    // A rectangle whose corners are the quarters of an ellipse of corner_width × corner_height
+    // (at most the box's size).
+    static SpanRows rounded_rectangle(const Rect& box, int32_t corner_width, int32_t corner_height);
+
     Span row(int32_t y) const;
     bool contains(int32_t x, int32_t y) const;
     Rect bounds() const;

@@ -140,6 +140,25 @@ TEST_F(PrimitivesTest, EllipseOutlineWithHollowBrush) {
               (Picture{".rrrrr.", "r.....r", "r.....r", "r.....r", ".rrrrr."}));
 }
 
+TEST_F(PrimitivesTest, RoundRectCornersAreQuarterEllipses) {
+    use_pen(1, RGB(255, 0, 0));
+    use_stock(NULL_BRUSH);
+    RoundRect(hdc, 0, 0, 8, 6, 4, 4);
+    EXPECT_EQ(shown({0, 0, 9, 6}), (Picture{".rrrrrr..", "r......r.", "r......r.", "r......r.",
+                                            "r......r.", ".rrrrrr.."}));
+}
+
+TEST_F(PrimitivesTest, RoundRectWithCornersLargerThanTheBoxIsTheEllipse) {
+    use_stock(NULL_PEN);
+    RoundRect(hdc, 0, 0, 5, 5, 40, 40);
+    Picture rounded = shown({0, 0, 5, 5});
+    EXPECT_EQ(rounded, (Picture{".###.", "#####", "#####", "#####", ".###."}));
+    RECT all{0, 0, 12, 8};
+    FillRect(hdc, &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    Ellipse(hdc, 0, 0, 5, 5);
+    EXPECT_EQ(shown({0, 0, 5, 5}), rounded);
+}
+
 TEST_F(PrimitivesTest, EllipseCornersComeInAnyOrder) {
     Ellipse(hdc, 1, 6, 9, 0);
     Picture swapped = shown();

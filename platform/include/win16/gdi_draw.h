@@ -18,6 +18,9 @@ BOOL Polyline(HDC hdc, const POINT* points, int count);
 // Boxes cover left..right−1 × top..bottom−1; corners may come in either order.
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom);
+// A rectangle with corners rounded by quarters of a corner_width × corner_height ellipse.
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int corner_width,
+               int corner_height);
 inline constexpr int ALTERNATE = 1;
 inline constexpr int WINDING = 2;
 int SetPolyFillMode(HDC hdc, int mode);
