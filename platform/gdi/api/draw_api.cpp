@@ -7,7 +7,6 @@
 #include "win16/gdi_draw.h"
 
 using namespace platform::gdi;
-using platform::HandleType;
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     DeviceContext* dc = find_dc(hdc);
@@ -150,64 +149,4 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
         }
     }
     return TRUE;
-}
-
-namespace {
-
-// A brush's colour as the context paints it, ignoring the draw mode; none for a hollow brush.
-std::optional<Fill> brush_fill(DeviceContext& dc, HBRUSH brush) {
-    Brush* found = find_object<Brush>(brush.value(), HandleType::Brush);
-    if (!found || !found->paints()) {
-        return std::nullopt;
-    }
-    return Fill{dc.value_of(found->color()), R2_COPYPEN};
-}
-
-Rect surface_rect(DeviceContext& dc, const RECT& rect) {
-    Point corner = dc.to_surface(rect.left, rect.top);
-    return {corner.x, corner.y, corner.x + (rect.right - rect.left),
-            corner.y + (rect.bottom - rect.top)};
-}
-
-}  // namespace
-
-int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    DeviceContext* dc = find_dc(hdc);
-    if (!dc || !rect || !find_object<Brush>(brush.value(), HandleType::Brush)) {
-        return 0;
-    }
-    Rect box = surface_rect(*dc, *rect);
-    std::optional<Fill> fill = brush_fill(*dc, brush);
-    if (fill && !box.empty()) {
-        Painter painter = dc->painter();
-        painter.fill_rows(SpanRows::rectangle(box), fill->value, fill->rop2);
-    }
-    return 1;
-}
-
-int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    DeviceContext* dc = find_dc(hdc);
-    if (!dc || !rect || !find_object<Brush>(brush.value(), HandleType::Brush)) {
-        return 0;
-    }
-    Rect box = surface_rect(*dc, *rect);
-    std::optional<Fill> fill = brush_fill(*dc, brush);
-    if (fill && !box.empty()) {
-        Painter painter = dc->painter();
-        paint_box_shape(painter, {BoxKind::Rectangle, {}}, box, Stroke{fill->value, R2_COPYPEN, 1},
-                        std::nullopt);
-    }
-    return 1;
-}
-
-void InvertRect(HDC hdc, const RECT* rect) {
-    DeviceContext* dc = find_dc(hdc);
-    if (!dc || !rect) {
-        return;
-    }
-    Rect box = surface_rect(*dc, *rect);
-    if (!box.empty()) {
-        Painter painter = dc->painter();
-        painter.fill_rows(SpanRows::rectangle(box), 0, R2_NOT);
-    }
 }
