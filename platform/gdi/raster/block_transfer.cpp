@@ -24,16 +24,15 @@ Extent extent_of(int32_t position, int32_t size) {
 // that lies outside [first, limit).
 std::vector<int32_t> source_map(const Extent& dest, const Extent& source, int32_t low, int32_t high,
                                 int32_t first, int32_t limit) {
-    std::vector<int32_t> map;
-    map.reserve(size_t(std::max(high - low, 0)));
+    std::vector<int32_t> map(size_t(std::max(high - low, 0)));
     bool mirror = dest.reversed != source.reversed;
-    for (int32_t d = low; d < high; ++d) {
-        int64_t offset = d - dest.start;
+    for (size_t i = 0; i < map.size(); ++i) {
+        int64_t offset = low + int64_t(i) - dest.start;
         if (mirror) {
             offset = dest.size - 1 - offset;
         }
         int64_t s = source.start + offset * source.size / dest.size;
-        map.push_back(s >= first && s < limit ? int32_t(s) : -1);
+        map[i] = s >= first && s < limit ? int32_t(s) : -1;
     }
     return map;
 }

@@ -55,12 +55,23 @@ void Painter::fill_span(int32_t y, int32_t left, int32_t right, uint32_t value, 
     }
 }
 
+// A copied row is a block copy, which is faster than filling value by value, so a run of rows
+// with the same visible span is filled once and copied.
 void Painter::fill_rows(const SpanRows& rows, uint32_t value, int rop2) {
     int32_t top = std::max(rows.top(), box_.top);
     int32_t bottom = std::min(rows.bottom(), box_.bottom);
+    Span filled{};  // the span of row y − 1 painted with `value`
     for (int32_t y = top; y < bottom; ++y) {
-        Span span = rows.row(y);
-        fill_span(y, span.left, span.right, value, rop2);
+        Span wanted = rows.row(y);
+        Span span = clip_span(y, wanted.left, wanted.right);
+        if (rop2 == rop2_copy && !span.empty() && span == filled) {
+            auto above = surface_.row(y - 1);
+            std::copy(above.begin() + span.left, above.begin() + span.right,
+                      surface_.row(y).begin() + span.left);
+        } else {
+            fill_span(y, span.left, span.right, value, rop2);
+        }
+        filled = span;  // what row y now holds, for the next row
     }
 }
 
