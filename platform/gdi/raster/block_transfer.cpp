@@ -56,14 +56,14 @@ class SourceRows {
         straight_ = source.conversion.identity() && all_columns_ &&
                     columns_.back() - columns_.front() == int32_t(columns_.size()) - 1;
         if (same_surface) {
-            staged_.resize(size_t(area.width()) * size_t(area.height()));
+            staged_.assign(size_t(area.width()) * size_t(area.height()), 0);
             for (size_t i = 0; i < rows_.size(); ++i) {
                 if (rows_[i] >= 0) {
                     convert_row(rows_[i], &staged_[i * columns_.size()]);
                 }
             }
         } else if (!straight_) {
-            row_buffer_.resize(columns_.size());
+            row_buffer_.assign(columns_.size(), 0);
         }
     }
 

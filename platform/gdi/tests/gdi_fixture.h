@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ class GdiTest : public platform::testing::SessionTest {
     Screen& screen() { return session().service<Screen>(); }
     GdiObjects& gdi_objects() { return session().service<GdiObjects>(); }
     Surface& surface_of(HBITMAP bitmap) {
-        return gdi_objects().find<Bitmap>(bitmap.value(), HandleType::Bitmap)->surface();
+        Bitmap* found = gdi_objects().find<Bitmap>(bitmap.value(), HandleType::Bitmap);
+        if (!found) {
+            throw std::invalid_argument("not a live bitmap");
+        }
+        return found->surface();
     }
 
     // The area as rows of characters, one per pixel, from the legend ('?' for other values).
