@@ -62,6 +62,20 @@ TEST_F(DeviceContextTest, CompatibleBitmapHasTheScreenFormat) {
     DeleteObject(bitmap);
 }
 
+TEST_F(DeviceContextTest, ImpossibleBitmapsAreRefused) {
+    EXPECT_FALSE(CreateBitmap(40000, 1, 1, 1, nullptr));  // wider than 16 bits allow
+    EXPECT_FALSE(CreateBitmap(-4, 4, 1, 1, nullptr));
+    EXPECT_FALSE(CreateBitmap(4, 4, 1, 16, nullptr));
+    EXPECT_FALSE(CreateCompatibleBitmap(screen_dc, 30000, 30000));  // 900 million pixels
+    HBITMAP empty = CreateCompatibleBitmap(screen_dc, 0, 5);
+    BITMAP description{};
+    ASSERT_GT(GetObject(empty, sizeof description, &description), 0);
+    EXPECT_EQ(description.bmWidth, 1);
+    EXPECT_EQ(description.bmBitsPixel, 1);
+    DeleteObject(empty);
+    EXPECT_EQ(gdi_objects().live_count(HandleType::Bitmap), 0u);
+}
+
 TEST_F(DeviceContextTest, SelectedObjectsAreNotDeletedAndSurviveTheContext) {
     HDC memory = CreateCompatibleDC(screen_dc);
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
