@@ -26,18 +26,10 @@ inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 inline constexpr HFILE HFILE_ERROR = -1;
 
-constexpr WORD LOWORD(int64_t value) {
-    return static_cast<WORD>(value & 0xFFFF);
-}
-constexpr WORD HIWORD(int64_t value) {
-    return static_cast<WORD>((value >> 16) & 0xFFFF);
-}
-constexpr BYTE LOBYTE(WORD value) {
-    return static_cast<BYTE>(value & 0xFF);
-}
-constexpr BYTE HIBYTE(WORD value) {
-    return static_cast<BYTE>(value >> 8);
-}
+constexpr WORD LOWORD(int64_t value) { return static_cast<WORD>(value & 0xFFFF); }
+constexpr WORD HIWORD(int64_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
+constexpr BYTE LOBYTE(WORD value) { return static_cast<BYTE>(value & 0xFF); }
+constexpr BYTE HIBYTE(WORD value) { return static_cast<BYTE>(value >> 8); }
 constexpr LONG MAKELONG(WORD low, WORD high) {
     return static_cast<LONG>((static_cast<DWORD>(high) << 16) | low);
 }
@@ -49,7 +41,7 @@ constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
 // cast does them); comparison with 0 and truth tests work as in the package's C code.
 template <typename Kind>
 class Handle16 {
-  public:
+public:
     constexpr Handle16() = default;
     constexpr explicit Handle16(uint16_t value) : value_(value) {}
     template <typename Other>
@@ -62,7 +54,7 @@ class Handle16 {
     friend constexpr bool operator==(Handle16, Handle16) = default;
     friend constexpr bool operator==(Handle16 handle, std::nullptr_t) { return handle.value_ == 0; }
 
-  private:
+private:
     uint16_t value_ = 0;
 };
 
@@ -110,7 +102,7 @@ using HPALETTE = Handle16<handle_kind::Palette>;
 // Handles that any handle converts to without a cast, as the API's generic parameters expect.
 template <typename Kind>
 class WidenedHandle : public Handle16<Kind> {
-  public:
+public:
     using Handle16<Kind>::Handle16;
     constexpr WidenedHandle() = default;
     template <typename Other>
