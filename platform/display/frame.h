@@ -1,0 +1,26 @@
+// A frame as shown: the colours of a surface's pixels at the moment it was captured.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gdi/core/rgb.h"
+#include "gdi/palette/hardware_palette.h"
+#include "gdi/surface/surface.h"
+
+namespace platform::display {
+
+struct Frame {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<gdi::Rgb> pixels;  // rows top first
+
+    gdi::Rgb at(int32_t x, int32_t y) const {
+        return pixels[size_t(y) * size_t(width) + size_t(x)];
+    }
+};
+
+// Maps every pixel value through the hardware palette as it is now.
+Frame capture(const gdi::Surface& surface, const gdi::HardwarePalette& hardware);
+
+}  // namespace platform::display

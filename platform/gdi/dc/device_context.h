@@ -1,0 +1,163 @@
+// A device context: a drawing target (a surface, where the context's (0, 0) lies on it, and the
+// part of it the context may touch) and the drawing state. Screen and memory contexts exist now;
+// a window context is the same thing with the window's origin and visible rectangle.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "gdi/core/geometry.h"
+#include "gdi/objects/bitmap.h"
+#include "gdi/objects/brush.h"
+#include "gdi/objects/gdi_object.h"
+#include "gdi/objects/palette.h"
+#include "gdi/objects/pen.h"
+#include "gdi/palette/hardware_palette.h"
+#include "gdi/raster/painter.h"
+#include "gdi/raster/span_rows.h"
+#include "gdi/raster/stroke.h"
+#include "win16/gdi_dc.h"
+#include "win16/gdi_draw.h"
+
+namespace platform::gdi {
+
+enum class DcKind : uint8_t { Screen, Memory };
+
+struct DrawingTarget {
+    Surface* surface = nullptr;
+    Point origin;  // where the context's (0, 0) lies on the surface
+    Rect visible;  // in surface coordinates
+};
+
+struct DrawingModes {
+    Point position;
+    int rop2 = R2_COPYPEN;
+    int stretch_mode = BLACKONWHITE;
+    int background_mode = OPAQUE;
+    int fill_mode = ALTERNATE;
+    COLORREF text_color = RGB(0, 0, 0);
+    COLORREF background_color = RGB(255, 255, 255);
+};
+
+struct DefaultObjects {
+    Pen& pen;
+    Brush& brush;
+    Palette& palette;
+    Bitmap& bitmap;  // the 1×1 monochrome bitmap of a new memory context
+};
+
+class DeviceContext final : public GdiObject {
+  public:
+    // A screen context draws on `screen`; a memory context on the default bitmap until another
+    // is selected.
+    DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hardware,
+                  const DefaultObjects& defaults);
+    ~DeviceContext() override;
+
+    DcKind kind() const { return kind_; }
+    std::string describe() const override;
+
+    // Each returns what it replaced; the caller has checked the object may be selected.
+    Pen& select(Pen& pen) { return swap_selection(pen_, pen); }
+    Brush& select(Brush& brush) { return swap_selection(brush_, brush); }
+    Palette& select(Palette& palette, bool background);
+    Bitmap* select(Bitmap& bitmap);  // memory contexts only; null otherwise
+    void set_clip(std::optional<SpanRows> clip);
+
+    const Pen& pen() const { return *pen_; }
+    const Brush& brush() const { return *brush_; }
+    Palette& palette() { return *palette_; }
+    bool background_palette() const { return background_palette_; }
+    const Bitmap* bitmap() const { return bitmap_; }
+    const DrawingTarget& target() const { return target_; }
+    HardwarePalette& hardware() { return hardware_; }
+
+    // The device value the colour reference gives on this context's surface now, and the
+    // colour that value shows. The last answer is kept while nothing it depends on changes, so
+    // runs of one colour stay cheap.
+    struct DeviceColor {
+        uint32_t value = 0;
+        COLORREF shown = 0;
+    };
+    DeviceColor device_color(COLORREF color) {
+        const ResolvedColor& last = last_resolved_;
+        if (last.color == color && last.generation == hardware_.generation() &&
+            last.surface == target_.surface) {
+            return last.device;
+        }
+        return resolve(color);
+    }
+    uint32_t value_of(COLORREF color) { return device_color(color).value; }
+    COLORREF shown_color(uint32_t value) const;
+    // Whether a point on the surface lies inside the visible rectangle and the clip region.
+    bool paintable(Point at) const {
+        if (!target_.visible.contains(at.x, at.y)) {
+            return false;
+        }
+        return !clip_ || clip_->contains(at.x - target_.origin.x, at.y - target_.origin.y);
+    }
+    Painter painter();
+    Point to_surface(int32_t x, int32_t y) const {
+        return {x + target_.origin.x, y + target_.origin.y};
+    }
+
+    std::optional<Stroke> stroke();
+    std::optional<Fill> fill();
+
+    // Saves everything selected and set; the new depth of the stack of saved states.
+    int save();
+    // Level n > 0 restores the state SaveDC returned n for, n < 0 the state saved −n saves ago;
+    // the states saved after it are dropped. False when there is no such state.
+    bool restore(int level);
+
+    // Plain drawing state, read and written by the API directly.
+    DrawingModes modes;
+
+  private:
+    template <typename T>
+    T& swap_selection(T*& slot, T& next) {
+        T& previous = *slot;
+        previous.note_deselected();
+        next.note_selected();
+        slot = &next;
+        return previous;
+    }
+
+    DeviceColor resolve(COLORREF color);
+
+    // What save() keeps. Its objects count as selected while it is kept, so they cannot be
+    // deleted from under it.
+    struct SavedState {
+        DrawingModes modes;
+        Pen* pen;
+        Brush* brush;
+        Palette* palette;
+        bool background_palette;
+        Bitmap* bitmap;
+        std::optional<SpanRows> clip;
+    };
+    SavedState current_state() const;
+    static void release(const SavedState& state);
+
+    DcKind kind_;
+    HardwarePalette& hardware_;
+    DrawingTarget target_;
+    Pen* pen_;
+    Brush* brush_;
+    Palette* palette_;
+    Bitmap* bitmap_ = nullptr;
+    bool background_palette_ = false;
+    std::optional<SpanRows> clip_;
+    Rect clip_bounds_;  // of clip_, in the context's coordinates
+    std::vector<SavedState> saved_;
+
+    // The last resolved colour, valid while nothing it depends on changes.
+    struct ResolvedColor {
+        COLORREF color = 0;
+        uint64_t generation = UINT64_MAX;
+        const Surface* surface = nullptr;
+        DeviceColor device;
+    } last_resolved_;
+};
+
+}  // namespace platform::gdi

@@ -1,0 +1,37 @@
+// The device value each DIB pixel becomes in a target format: table colours map to the nearest
+// device colour (never to the context's text and background colours), DIB_PAL_COLORS entries
+// through the context's palette, 24-bit pixels straight from their colour. An index beyond the
+// table means entry 0.
+#pragma once
+
+#include <vector>
+
+#include "gdi/core/pixel_format.h"
+#include "gdi/dib/dib_layout.h"
+#include "gdi/palette/hardware_palette.h"
+#include "gdi/palette/logical_palette.h"
+#include "gdi/surface/surface.h"
+
+namespace platform::gdi {
+
+class DibColors {
+  public:
+    DibColors(const DibLayout& layout, PixelFormat target, const LogicalPalette& palette,
+              const HardwarePalette& hardware);
+    uint32_t operator()(uint32_t index) const;
+
+  private:
+    PixelFormat target_;
+    const HardwarePalette& hardware_;
+    std::vector<uint32_t> table_;
+};
+
+// The whole picture, top row first, in the target format; rows the caller's block does not hold
+// stay 0 and are left out of `readable`.
+struct DecodedDib {
+    Surface surface;
+    Rect readable;
+};
+DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFormat target);
+
+}  // namespace platform::gdi
