@@ -11,22 +11,6 @@
 using namespace platform::gdi;
 using platform::HandleType;
 
-HDC GetDC(HWND hwnd) {
-    if (hwnd) {
-        return HDC();
-    }
-    DeviceContext* dc = objects().open_dc(DcKind::Screen);
-    return HDC(dc ? dc->handle() : 0);
-}
-
-int ReleaseDC(HWND, HDC hdc) {
-    DeviceContext* dc = find_dc(hdc);
-    if (!dc || dc->kind() == DcKind::Memory) {
-        return 0;
-    }
-    return objects().close_dc(hdc.value()) ? 1 : 0;
-}
-
 HDC CreateCompatibleDC(HDC hdc) {
     if (hdc && !find_dc(hdc)) {
         return HDC();

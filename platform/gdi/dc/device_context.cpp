@@ -22,6 +22,12 @@ DeviceContext::DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hard
     }
 }
 
+void DeviceContext::place_on_screen(Point origin, const Rect& visible) {
+    if (kind_ == DcKind::Screen) {
+        target_ = {target_.surface, origin, visible.intersect(target_.surface->bounds())};
+    }
+}
+
 DeviceContext::~DeviceContext() {
     release(current_state());
     for (const SavedState& state : saved_) {

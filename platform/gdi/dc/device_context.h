@@ -63,6 +63,9 @@ class DeviceContext final : public GdiObject {
     Palette& select(Palette& palette, bool background);
     Bitmap* select(Bitmap& bitmap);  // memory contexts only; null otherwise
     void set_clip(std::optional<SpanRows> clip);
+    // A screen context for part of the screen (a window's client area): its (0, 0) at `origin`,
+    // drawing limited to `visible`, both in screen coordinates.
+    void place_on_screen(Point origin, const Rect& visible);
 
     const Pen& pen() const { return *pen_; }
     const Brush& brush() const { return *brush_; }

@@ -54,6 +54,8 @@ HDC GetDC(HWND hwnd) {
 }
 
 int ReleaseDC(HWND hwnd, HDC dc) {
-    session().service<platform::WindowDcSource>().release(hwnd ? hwnd : windows().desktop(), dc);
-    return dc ? 1 : 0;
+    return session().service<platform::WindowDcSource>().release(hwnd ? hwnd : windows().desktop(),
+                                                                 dc)
+               ? 1
+               : 0;
 }

@@ -1,5 +1,5 @@
-// Where BeginPaint and GetDC get a window's device context from. The drawing subsystem plugs a
-// provider in; until one is registered, windows paint through DC 0.
+// Where BeginPaint and GetDC get a window's device context from: the drawing subsystem's window
+// contexts, unless a test puts another provider (or none: DC 0) in their place.
 #pragma once
 
 #include "win16/geometry.h"
@@ -14,21 +14,18 @@ class WindowDcProvider {
     virtual ~WindowDcProvider() = default;
     // A DC for the window's client area, clipped to `clip` (client coordinates).
     virtual HDC get(HWND hwnd, const RECT& clip) = 0;
-    virtual void release(HWND hwnd, HDC dc) = 0;
+    // False when the DC is not one this provider gave out.
+    virtual bool release(HWND hwnd, HDC dc) = 0;
 };
 
 class WindowDcSource {
   public:
-    explicit WindowDcSource(Session&) {}
+    explicit WindowDcSource(Session& session);
 
     // The provider must outlive its registration; pass nullptr to unregister.
     void set_provider(WindowDcProvider* provider) { provider_ = provider; }
     HDC get(HWND hwnd, const RECT& clip) { return provider_ ? provider_->get(hwnd, clip) : HDC(); }
-    void release(HWND hwnd, HDC dc) {
-        if (provider_ && dc) {
-            provider_->release(hwnd, dc);
-        }
-    }
+    bool release(HWND hwnd, HDC dc) { return provider_ && dc && provider_->release(hwnd, dc); }
 
   private:
     WindowDcProvider* provider_ = nullptr;

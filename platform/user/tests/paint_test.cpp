@@ -203,16 +203,20 @@ class RecordingDcProvider : public WindowDcProvider {
         calls.push_back("get " + std::to_string(hwnd.value()) + " " + std::to_string(clip.right));
         return HDC(0x0ABC);
     }
-    void release(HWND hwnd, HDC dc) override {
+    bool release(HWND hwnd, HDC dc) override {
         calls.push_back("release " + std::to_string(hwnd.value()) + " " +
                         std::to_string(dc.value()));
+        return true;
     }
     std::vector<std::string> calls;
 };
 
-TEST_F(PaintTest, DeviceContextsComeFromTheRegisteredProviderOrAreZero) {
+TEST_F(PaintTest, DeviceContextsComeFromTheProviderInPlace) {
     HWND hwnd = visible_window();
-    EXPECT_FALSE(GetDC(hwnd));
+    HDC drawing = GetDC(hwnd);
+    EXPECT_TRUE(drawing) << "the drawing subsystem's window contexts are the default";
+    EXPECT_EQ(ReleaseDC(hwnd, drawing), 1);
+    EXPECT_EQ(ReleaseDC(hwnd, drawing), 0);
     RecordingDcProvider provider;
     session().service<WindowDcSource>().set_provider(&provider);
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -222,6 +226,7 @@ TEST_F(PaintTest, DeviceContextsComeFromTheRegisteredProviderOrAreZero) {
     HDC dc = GetDC(hwnd);
     ReleaseDC(hwnd, dc);
     session().service<WindowDcSource>().set_provider(nullptr);
+    EXPECT_FALSE(GetDC(hwnd));
     std::string id = std::to_string(hwnd.value());
     EXPECT_EQ(provider.calls,
               (std::vector<std::string>{"get " + id + " 100", "release " + id + " 2748",

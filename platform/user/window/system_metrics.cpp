@@ -3,24 +3,43 @@
 #include <array>
 #include <utility>
 
+#include "gdi/surface/screen.h"
+#include "kernel/core/session.h"
 #include "win16/window.h"
 
 namespace platform {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 24> metrics{{
-    {SM_CXSCREEN, 640}, {SM_CYSCREEN, 480}, {SM_CXVSCROLL, 17},     {SM_CYHSCROLL, 17},
-    {SM_CYCAPTION, 20}, {SM_CXBORDER, 1},   {SM_CYBORDER, 1},       {SM_CXDLGFRAME, 4},
-    {SM_CYDLGFRAME, 4}, {SM_CXICON, 32},    {SM_CYICON, 32},        {SM_CXCURSOR, 32},
-    {SM_CYCURSOR, 32},  {SM_CYMENU, 18},    {SM_CXFULLSCREEN, 640}, {SM_CYFULLSCREEN, 460},
+constexpr std::array<std::pair<int, int>, 20> metrics{{
+    {SM_CXVSCROLL, 17}, {SM_CYHSCROLL, 17}, {SM_CYCAPTION, 20},     {SM_CXBORDER, 1},
+    {SM_CYBORDER, 1},   {SM_CXDLGFRAME, 4}, {SM_CYDLGFRAME, 4},     {SM_CXICON, 32},
+    {SM_CYICON, 32},    {SM_CXCURSOR, 32},  {SM_CYCURSOR, 32},      {SM_CYMENU, 18},
     {SM_CXMIN, 100},    {SM_CYMIN, 28},     {SM_CXSIZE, 18},        {SM_CYSIZE, 18},
     {SM_CXFRAME, 4},    {SM_CYFRAME, 4},    {SM_CXICONSPACING, 68}, {SM_CYICONSPACING, 72},
 }};
 
 }  // namespace
 
+// The screen's size is the display's; the rest of the table is fixed.
+int screen_metric(int index) {
+    auto display = [] { return Session::current().service<gdi::Screen>().config(); };
+    switch (index) {
+        case SM_CXSCREEN:
+        case SM_CXFULLSCREEN:
+            return display().width;
+        case SM_CYSCREEN:
+            return display().height;
+        case SM_CYFULLSCREEN:
+            return display().height - system_metric(SM_CYCAPTION);
+    }
+    return -1;
+}
+
 int system_metric(int index) {
+    if (int screen = screen_metric(index); screen >= 0) {
+        return screen;
+    }
     for (auto [key, value] : metrics) {
         if (key == index) {
             return value;

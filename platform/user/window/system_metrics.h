@@ -1,5 +1,5 @@
 // The one table of screen, frame and caption sizes: GetSystemMetrics reports it and window
-// geometry is computed from it, so the two always agree.
+// geometry is computed from it, so the two always agree. The screen size is the display's.
 #pragma once
 
 #include "win16/geometry.h"
