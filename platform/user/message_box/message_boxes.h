@@ -1,0 +1,58 @@
+// Every message box of the session goes through MessageBoxes::show: it records the box, disables
+// the owner while the box is up, and gets the answer from the scripted user when one is queued,
+// otherwise from the presenter. The default presenter prints the box on stderr and answers with
+// the default button (a session with no display); a display with real windows installs its own.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kernel/core/leak_report.h"
+#include "win16/types.h"
+
+namespace platform {
+
+class Session;
+
+struct MessageBoxRecord {
+    TaskId task = 0;
+    HWND owner;
+    std::string text;
+    std::optional<std::string> caption;  // as the program passed it; nullopt for a null caption
+    std::string shown_caption;
+    UINT style = 0;
+    int answer = 0;
+};
+
+// Shows the box to the user and returns the chosen button's id.
+using BoxPresenter = std::function<int(const MessageBoxRecord&)>;
+
+class MessageBoxes {
+  public:
+    explicit MessageBoxes(Session& session);
+
+    int show(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+
+    // The scripted user: the next box is answered with this button.
+    void queue_answer(int id) { answers_.push_back(id); }
+    void set_presenter(BoxPresenter presenter) { presenter_ = std::move(presenter); }
+
+    const std::vector<MessageBoxRecord>& shown() const { return shown_; }
+    // Scripted answers that named a button the box did not have; the box took its default.
+    const std::vector<std::string>& faults() const { return faults_; }
+
+  private:
+    int answer(const MessageBoxRecord& box);
+    int scripted_answer(const MessageBoxRecord& box, int id);
+
+    Session& session_;
+    std::deque<int> answers_;
+    BoxPresenter presenter_;
+    std::vector<MessageBoxRecord> shown_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace platform
