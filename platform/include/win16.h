@@ -20,6 +20,7 @@
 #include "win16/input.h"
 #include "win16/keyboard.h"
 #include "win16/memory.h"
+#include "win16/message_box.h"
 #include "win16/message.h"
 #include "win16/module.h"
 #include "win16/paint.h"
