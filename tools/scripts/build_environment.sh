@@ -31,11 +31,23 @@ velora_ensure_packages() {
 }
 
 # velora_build <source dir> <build dir> <build type>
+# A first build shows its progress; later ones say a word when there is work and stay quiet
+# otherwise, printing the compiler's output only when something fails.
 velora_build() {
     local source="$1" tree="$2" type="$3"
     if [[ ! -f "$tree/build.ninja" ]]; then
-        echo "velora: configuring $tree ($type)" >&2
+        echo "velora: configuring and building $tree ($type); the first build takes a few minutes" >&2
         cmake -S "$source" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE="$type" >&2
+        cmake --build "$tree" >&2
+        return
     fi
-    cmake --build "$tree" -- --quiet >&2
+    if ninja -C "$tree" -n 2>/dev/null | grep -q '^\['; then
+        echo "velora: rebuilding what changed in $tree" >&2
+    fi
+    local log="$tree/last-build.log"
+    if ! cmake --build "$tree" >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "velora: the build failed (log: $log)" >&2
+        return 1
+    fi
 }
