@@ -27,13 +27,4 @@ void HandleTable::release(uint16_t value) {
     }
 }
 
-HandleType HandleTable::type_of(uint16_t value) const {
-    return slots_[value].type;
-}
-
-void* HandleTable::find(uint16_t value, HandleType type) const {
-    const Slot& slot = slots_[value];
-    return slot.type == type && type != HandleType::Free ? slot.object : nullptr;
-}
-
 }  // namespace platform

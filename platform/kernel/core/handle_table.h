@@ -40,8 +40,12 @@ class HandleTable {
     uint16_t allocate(HandleType type, void* object);
     void release(uint16_t value);
 
-    HandleType type_of(uint16_t value) const;
-    void* find(uint16_t value, HandleType type) const;
+    // Inline: every API call that takes a handle starts here.
+    HandleType type_of(uint16_t value) const { return slots_[value].type; }
+    void* find(uint16_t value, HandleType type) const {
+        const Slot& slot = slots_[value];
+        return slot.type == type && type != HandleType::Free ? slot.object : nullptr;
+    }
     template <typename T>
     T* find_as(uint16_t value, HandleType type) const {
         return static_cast<T*>(find(value, type));

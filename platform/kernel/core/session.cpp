@@ -7,16 +7,12 @@
 
 namespace platform {
 
-namespace {
-Session* g_current = nullptr;
-}
-
 Session::Session(SessionConfig config) : config_(std::move(config)) {
-    if (g_current) {
+    if (current_) {
         std::fprintf(stderr, "platform: a second session was booted while one is running\n");
         std::abort();
     }
-    g_current = this;
+    current_ = this;
     scheduler_ = std::make_unique<Scheduler>(*this);
 }
 
@@ -33,19 +29,12 @@ Session::~Session() {
         services_.pop_back();
     }
     scheduler_.reset();
-    g_current = nullptr;
+    current_ = nullptr;
 }
 
-Session& Session::current() {
-    if (!g_current) {
-        std::fprintf(stderr, "platform: no session is booted\n");
-        std::abort();
-    }
-    return *g_current;
-}
-
-Session* Session::current_or_null() {
-    return g_current;
+void Session::fatal_no_session() {
+    std::fprintf(stderr, "platform: no session is booted\n");
+    std::abort();
 }
 
 void Session::fatal_service_after_end() {

@@ -26,8 +26,13 @@ class Session {
 
     // The booted session. Calling into the platform with none booted is a programming error and
     // aborts with a message.
-    static Session& current();
-    static Session* current_or_null();
+    static Session& current() {
+        if (!current_) {
+            fatal_no_session();
+        }
+        return *current_;
+    }
+    static Session* current_or_null() { return current_; }
 
     const SessionConfig& config() const { return config_; }
     Scheduler& scheduler() { return *scheduler_; }
@@ -65,6 +70,9 @@ class Session {
     };
 
     [[noreturn]] static void fatal_service_after_end();
+    [[noreturn]] static void fatal_no_session();
+
+    static inline Session* current_ = nullptr;
 
     SessionConfig config_;
     HandleTable handles_;
