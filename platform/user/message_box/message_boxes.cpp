@@ -4,9 +4,12 @@
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "user/hook/hook_chains.h"
 #include "user/message_box/box_buttons.h"
 #include "user/message_box/terminal_box.h"
 #include "user/window/window_manager.h"
+#include "win16/hook.h"
+#include "win16/message_box.h"
 #include "win16/window.h"
 
 namespace platform {
@@ -29,12 +32,25 @@ int MessageBoxes::show(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     box.style = style;
 
     bool disabled_owner = owner && EnableWindow(owner, FALSE) == FALSE;
+    bool system_modal = (style & MB_MODEMASK) == MB_SYSTEMMODAL;
+    if (system_modal) {
+        notify_journals(HC_SYSMODALON);
+    }
     box.answer = answer(box);
+    if (system_modal) {
+        notify_journals(HC_SYSMODALOFF);
+    }
     if (disabled_owner && windows.find(owner)) {
         EnableWindow(owner, TRUE);
     }
     shown_.push_back(box);
     return box.answer;
+}
+
+void MessageBoxes::notify_journals(int code) {
+    HookChains& hooks = session_.service<HookChains>();
+    hooks.call(WH_JOURNALRECORD, code, 0, 0);
+    hooks.call(WH_JOURNALPLAYBACK, code, 0, 0);
 }
 
 int MessageBoxes::answer(const MessageBoxRecord& box) {

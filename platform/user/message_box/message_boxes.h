@@ -45,6 +45,8 @@ class MessageBoxes {
     const std::vector<std::string>& faults() const { return faults_; }
 
   private:
+    // A system-modal box tells the journal hooks when it opens and closes.
+    void notify_journals(int code);
     int answer(const MessageBoxRecord& box);
     int scripted_answer(const MessageBoxRecord& box, int id);
 
