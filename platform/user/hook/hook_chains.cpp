@@ -55,7 +55,7 @@ bool HookChains::remove(HHOOK handle) {
 // Installing or removing a playback hook changes where the next input event comes from.
 void HookChains::notify_input(int kind) {
     if (kind == WH_JOURNALPLAYBACK) {
-        session_.service<SystemInput>().settle();
+        session_.service<SystemInput>().source_changed();
     }
 }
 

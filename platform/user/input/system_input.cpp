@@ -78,6 +78,16 @@ void SystemInput::settle() {
     }
 }
 
+void SystemInput::source_changed() {
+    if (!session_.service<HookChains>().installed(WH_JOURNALPLAYBACK)) {
+        settle();
+        return;
+    }
+    if (const Window* window = windows_.find(focus_.focus() ? focus_.focus() : focus_.active())) {
+        session_.service<MessageSystem>().wake(window->task);
+    }
+}
+
 std::optional<InputEvent> SystemInput::current() {
     HookChains& hooks = session_.service<HookChains>();
     if (!hooks.installed(WH_JOURNALPLAYBACK)) {

@@ -53,6 +53,9 @@ class SystemInput {
     // Drops the events at the front that have nowhere to go and wakes the task that owns the
     // next one.
     void settle();
+    // A playback hook came or went. A new hook is not asked for an event yet (its installer does
+    // not even have its handle): the task of the focus window is woken to retrieve it.
+    void source_changed();
 
   private:
     HWND destination(const InputEvent& event) const;
