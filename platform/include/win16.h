@@ -21,6 +21,7 @@
 #include "win16/input.h"
 #include "win16/keyboard.h"
 #include "win16/memory.h"
+#include "win16/menu.h"
 #include "win16/message.h"
 #include "win16/message_box.h"
 #include "win16/module.h"
