@@ -57,12 +57,12 @@ int MessageBoxes::answer(const MessageBoxRecord& box) {
     if (!answers_.empty()) {
         int id = answers_.front();
         answers_.pop_front();
-        return scripted_answer(box, id);
+        return checked_answer(box, id);
     }
     return presenter_(box);
 }
 
-int MessageBoxes::scripted_answer(const MessageBoxRecord& box, int id) {
+int MessageBoxes::checked_answer(const MessageBoxRecord& box, int id) {
     std::span<const int> buttons = buttons_of(box.style);
     if (std::ranges::find(buttons, id) != buttons.end()) {
         return id;

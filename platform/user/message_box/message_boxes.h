@@ -40,6 +40,10 @@ class MessageBoxes {
     void queue_answer(int id) { answers_.push_back(id); }
     void set_presenter(BoxPresenter presenter) { presenter_ = std::move(presenter); }
 
+    // A scripted answer the box offers is taken as it is; any other is recorded as a fault and
+    // the box takes its default button.
+    int checked_answer(const MessageBoxRecord& box, int id);
+
     const std::vector<MessageBoxRecord>& shown() const { return shown_; }
     // Scripted answers that named a button the box did not have; the box took its default.
     const std::vector<std::string>& faults() const { return faults_; }
@@ -48,7 +52,6 @@ class MessageBoxes {
     // A system-modal box tells the journal hooks when it opens and closes.
     void notify_journals(int code);
     int answer(const MessageBoxRecord& box);
-    int scripted_answer(const MessageBoxRecord& box, int id);
 
     Session& session_;
     std::deque<int> answers_;
