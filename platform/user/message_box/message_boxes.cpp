@@ -31,7 +31,7 @@ int MessageBoxes::show(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     box.shown_caption = caption ? caption : "Error";
     box.style = style;
 
-    bool disabled_owner = owner && EnableWindow(owner, FALSE) == FALSE;
+    std::vector<HWND> disabled = disable_behind(owner, style);
     bool system_modal = (style & MB_MODEMASK) == MB_SYSTEMMODAL;
     if (system_modal) {
         notify_journals(HC_SYSMODALON);
@@ -40,11 +40,36 @@ int MessageBoxes::show(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     if (system_modal) {
         notify_journals(HC_SYSMODALOFF);
     }
-    if (disabled_owner && windows.find(owner)) {
-        EnableWindow(owner, TRUE);
+    for (HWND hwnd : disabled) {
+        if (windows.find(hwnd)) {
+            EnableWindow(hwnd, TRUE);
+        }
     }
     shown_.push_back(box);
     return box.answer;
+}
+
+// The owner, or for a task-modal box without one every top-level window of the task; windows
+// that were disabled already stay out of the list, so closing the box leaves them disabled.
+std::vector<HWND> MessageBoxes::disable_behind(HWND owner, UINT style) {
+    std::vector<HWND> candidates;
+    if (owner) {
+        candidates.push_back(owner);
+    } else if ((style & MB_MODEMASK) == MB_TASKMODAL) {
+        WindowManager& windows = session_.service<WindowManager>();
+        for (HWND top : windows.top_level()) {
+            if (windows.find(top)->task == current_task_id()) {
+                candidates.push_back(top);
+            }
+        }
+    }
+    std::vector<HWND> disabled;
+    for (HWND hwnd : candidates) {
+        if (EnableWindow(hwnd, FALSE) == FALSE) {
+            disabled.push_back(hwnd);
+        }
+    }
+    return disabled;
 }
 
 void MessageBoxes::notify_journals(int code) {

@@ -1,7 +1,8 @@
 // Every message box of the session goes through MessageBoxes::show: it records the box, disables
-// the owner while the box is up, and gets the answer from the scripted user when one is queued,
-// otherwise from the presenter. The default presenter prints the box on stderr and answers with
-// the default button (a session with no display); a display with real windows installs its own.
+// the owner (a task-modal box without one: the task's top-level windows) while the box is up, and
+// gets the answer from the scripted user when one is queued, otherwise from the presenter. The
+// default presenter prints the box on stderr and answers with the default button (a session with no
+// display); a display with real windows installs its own.
 #pragma once
 
 #include <deque>
@@ -49,6 +50,7 @@ class MessageBoxes {
     const std::vector<std::string>& faults() const { return faults_; }
 
   private:
+    std::vector<HWND> disable_behind(HWND owner, UINT style);
     // A system-modal box tells the journal hooks when it opens and closes.
     void notify_journals(int code);
     int answer(const MessageBoxRecord& box);
