@@ -15,7 +15,13 @@ ScriptedUser::ScriptedUser(Session& session) : session_(session) {
         [this](const MessageBoxRecord& box) { return keep_box_up(box); });
 }
 
+// Boxes still up take their default button and are closed before the user goes, since their
+// tasks refer to this object until they are.
 ScriptedUser::~ScriptedUser() {
+    for (OpenBox* open : open_) {
+        close_box(*open, default_button_of(open->box->style));
+    }
+    session_.scheduler().run_until([this] { return open_.empty(); });
     session_.service<MessageBoxes>().set_presenter(present_on_terminal);
 }
 
@@ -73,9 +79,13 @@ bool ScriptedUser::answer_open_box(int button) {
         return false;
     }
     OpenBox& open = *open_.back();
-    open.answer = session_.service<MessageBoxes>().checked_answer(*open.box, button);
-    session_.service<MessageSystem>().post_to_task(open.box->task, WM_NULL, 0, 0);
+    close_box(open, session_.service<MessageBoxes>().checked_answer(*open.box, button));
     return true;
+}
+
+void ScriptedUser::close_box(OpenBox& open, int button) {
+    open.answer = button;
+    session_.service<MessageSystem>().post_to_task(open.box->task, WM_NULL, 0, 0);
 }
 
 // The box's task runs its messages until a step answers; the driver cannot wait for itself, so a

@@ -3,7 +3,8 @@
 // the answer to the message box that is up), until no step is left and the session is idle again.
 //
 // While it exists, a message box opened by a task stays up until a step answers it; the box's
-// task meanwhile goes on dispatching its messages, as a modal loop does. A step that cannot be
+// task meanwhile goes on dispatching its messages, as a modal loop does; boxes still up when the
+// user goes take their default button. A step that cannot be
 // carried out is recorded as a fault and skipped.
 #pragma once
 
@@ -51,6 +52,7 @@ class ScriptedUser {
     void add(std::string what, std::function<bool()> act);
     int keep_box_up(const MessageBoxRecord& box);
     bool answer_open_box(int button);
+    void close_box(OpenBox& open, int button);
 
     Session& session_;
     std::deque<Step> steps_;

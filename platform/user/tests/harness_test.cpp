@@ -44,6 +44,21 @@ TEST_F(ScriptedUserTest, AnswersTheBoxThatIsUpWhileItsTaskKeepsServingMessages) 
     EXPECT_TRUE(user.faults().empty());
 }
 
+TEST_F(ScriptedUserTest, ABoxStillUpWhenTheUserGoesTakesItsDefault) {
+    std::optional<int> answer;
+    task("asker", [&] {
+        answer = MessageBox(HWND(), "Retry?", "Copy", MB_RETRYCANCEL | MB_DEFBUTTON2);
+        return 0;
+    });
+    {
+        ScriptedUser user(session());
+        user.run();
+        EXPECT_EQ(user.boxes_up(), 1u);
+    }
+    EXPECT_EQ(answer, IDCANCEL);
+    run_expecting(RunOutcome::AllExited);
+}
+
 TEST_F(ScriptedUserTest, TypesIntoTheFocusWindowOneStepPerIdleSession) {
     ScriptedUser user(session());
     HWND hwnd;
