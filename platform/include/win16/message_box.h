@@ -1,6 +1,7 @@
 // Message boxes: a caption, a text and a row of buttons; MessageBox returns the button chosen.
 //
-// While a box is up its owner is disabled. A null caption shows as "Error". In a session whose
+// While a box is up its owner is disabled (a task-modal box without an owner disables the
+// task's top-level windows). A null caption shows as "Error". In a session whose
 // user is scripted the box is answered by the script; with no display and no script it is printed
 // on stderr and answered with its default button.
 #pragma once

@@ -2,9 +2,11 @@
 
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
+#include "user/hook/hook_chains.h"
 #include "user/input/input_focus.h"
 #include "user/message/message_system.h"
 #include "user/window/window_geometry.h"
+#include "win16/hook.h"
 #include "win16/input.h"
 
 namespace platform {
@@ -14,7 +16,12 @@ namespace {
 constexpr UINT client_to_nonclient = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
 
 bool is_key(const InputEvent& event) {
-    return event.message == WM_KEYDOWN || event.message == WM_KEYUP;
+    return event.message == WM_KEYDOWN || event.message == WM_KEYUP ||
+           event.message == WM_SYSKEYDOWN || event.message == WM_SYSKEYUP;
+}
+
+bool is_key_release(UINT message) {
+    return message == WM_KEYUP || message == WM_SYSKEYUP;
 }
 
 int button_of(UINT message) {
@@ -61,12 +68,51 @@ void SystemInput::mouse(UINT message, POINT point) {
 // Events that have nowhere to go are taken at once, so a disabled window cannot hold up the
 // input behind them.
 void SystemInput::settle() {
-    while (!events_.empty()) {
-        if (const Window* window = windows_.find(destination(events_.front()))) {
+    while (std::optional<InputEvent> event = current()) {
+        if (const Window* window = windows_.find(destination(*event))) {
             session_.service<MessageSystem>().wake(window->task);
             return;
         }
-        taken(events_.front());
+        taken(*event);
+        pop_current();
+    }
+}
+
+void SystemInput::source_changed() {
+    if (!session_.service<HookChains>().installed(WH_JOURNALPLAYBACK)) {
+        settle();
+        return;
+    }
+    if (const Window* window = windows_.find(focus_.focus() ? focus_.focus() : focus_.active())) {
+        session_.service<MessageSystem>().wake(window->task);
+    }
+}
+
+std::optional<InputEvent> SystemInput::current() {
+    HookChains& hooks = session_.service<HookChains>();
+    if (!hooks.installed(WH_JOURNALPLAYBACK)) {
+        return events_.empty() ? std::nullopt : std::optional(events_.front());
+    }
+    EVENTMSG record;
+    hooks.call(WH_JOURNALPLAYBACK, HC_GETNEXT, 0, reinterpret_cast<LPARAM>(&record));
+    if (!hooks.installed(WH_JOURNALPLAYBACK)) {
+        return current();
+    }
+    InputEvent event{record.message, 0, 0, POINT(), record.time, true};
+    if (is_key(event)) {
+        event.virtual_key = record.paramL & 0xFF;
+        event.scan_code = (record.paramL >> 8) & 0xFF;
+    } else {
+        event.point = {static_cast<int16_t>(record.paramL), static_cast<int16_t>(record.paramH)};
+    }
+    return event;
+}
+
+void SystemInput::pop_current() {
+    HookChains& hooks = session_.service<HookChains>();
+    if (hooks.installed(WH_JOURNALPLAYBACK)) {
+        hooks.call(WH_JOURNALPLAYBACK, HC_SKIP, 0, 0);
+    } else if (!events_.empty()) {
         events_.pop_front();
     }
 }
@@ -95,11 +141,13 @@ HWND SystemInput::destination(const InputEvent& event) const {
 // focus is a system key; the last kind goes to the active window.
 std::optional<MSG> SystemInput::key_message(const InputEvent& event, HWND target) const {
     bool alt = (keys_.down(VK_MENU) || event.virtual_key == VK_MENU) && !keys_.down(VK_CONTROL);
-    bool system = alt || event.virtual_key == VK_F10 || !focus_.focus();
-    bool up = event.message == WM_KEYUP;
+    bool chosen_system = event.message == WM_SYSKEYDOWN || event.message == WM_SYSKEYUP;
+    bool system = event.played ? chosen_system || !focus_.focus()
+                               : alt || event.virtual_key == VK_F10 || !focus_.focus();
+    bool up = is_key_release(event.message);
     MSG msg;
     msg.hwnd = target;
-    msg.message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : event.message;
+    msg.message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
     msg.wParam = static_cast<WPARAM>(event.virtual_key);
     DWORD flags = 1u | (static_cast<DWORD>(event.scan_code & 0xFF) << 16) |
                   (keys_.down(VK_MENU) && event.virtual_key != VK_MENU ? 1u << 29 : 0) |
@@ -138,12 +186,15 @@ std::optional<MSG> SystemInput::mouse_message(const InputEvent& event, HWND targ
 void SystemInput::taken(const InputEvent& event) {
     if (!is_key(event)) {
         last_taken_ = event.point;
+        if (event.played) {
+            cursor_ = event.point;
+        }
     }
     int key = is_key(event) ? event.virtual_key : button_of(event.message);
     if (key == 0) {
         return;
     }
-    bool down = is_key(event) ? event.message == WM_KEYDOWN : is_press(event.message);
+    bool down = is_key(event) ? !is_key_release(event.message) : is_press(event.message);
     if (down) {
         keys_.press(key);
     } else {
@@ -152,21 +203,22 @@ void SystemInput::taken(const InputEvent& event) {
 }
 
 std::optional<InputEvent> SystemInput::take_mouse_event() {
-    if (events_.empty() || is_key(events_.front())) {
+    std::optional<InputEvent> event = current();
+    if (!event || is_key(*event)) {
         return std::nullopt;
     }
-    InputEvent event = events_.front();
-    events_.pop_front();
-    taken(event);
+    pop_current();
+    taken(*event);
     return event;
 }
 
 bool SystemInput::take(TaskId task, const MessageFilter& filter, bool remove, MSG& out) {
-    while (!events_.empty()) {
-        const InputEvent event = events_.front();
+    while (std::optional<InputEvent> due = current()) {
+        const InputEvent event = *due;
         HWND target = destination(event);
         const Window* window = windows_.find(target);
         if (window && window->task != task) {
+            session_.service<MessageSystem>().wake(window->task);
             return false;
         }
         std::optional<MSG> msg;
@@ -184,7 +236,7 @@ bool SystemInput::take(TaskId task, const MessageFilter& filter, bool remove, MS
             out = *msg;
             return true;
         }
-        events_.pop_front();
+        pop_current();
         taken(event);
         settle();
         if (msg) {

@@ -3,6 +3,10 @@
 // retrieves them. Only the oldest event is ever delivered, so input keeps its order across tasks;
 // an event with no enabled destination when it reaches the front is dropped. The key state changes
 // as events are retrieved.
+//
+// While a journal-playback hook is installed, the current event is the one the hook hands out
+// (asked for with HC_GETNEXT as often as needed, HC_SKIP once it is taken) and the hardware events
+// wait behind it until the hook is gone.
 #pragma once
 
 #include <deque>
@@ -19,11 +23,13 @@ class WindowManager;
 class InputFocus;
 
 struct InputEvent {
-    UINT message = 0;  // WM_KEYDOWN, WM_KEYUP, or a client mouse message
+    UINT message =
+        0;  // WM_KEYDOWN, WM_KEYUP (played events also system keys), or a client mouse message
     int virtual_key = 0;
     int scan_code = 0;
     POINT point;  // screen position of a mouse event
     DWORD time = 0;
+    bool played = false;  // from a playback hook, which chooses the exact key message
 };
 
 class SystemInput {
@@ -47,6 +53,9 @@ class SystemInput {
     // Drops the events at the front that have nowhere to go and wakes the task that owns the
     // next one.
     void settle();
+    // A playback hook came or went. A new hook is not asked for an event yet (its installer does
+    // not even have its handle): the task of the focus window is woken to retrieve it.
+    void source_changed();
 
   private:
     HWND destination(const InputEvent& event) const;
@@ -55,6 +64,9 @@ class SystemInput {
     // Applies a taken event to the key state and the last taken position.
     void taken(const InputEvent& event);
     void push(InputEvent event);
+    // The event now due, from the playback hook or the hardware queue, and its removal.
+    std::optional<InputEvent> current();
+    void pop_current();
 
     Session& session_;
     WindowManager& windows_;

@@ -3,6 +3,7 @@
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
+#include "user/hook/hook_chains.h"
 #include "user/input/system_input.h"
 #include "user/message/message_spy.h"
 #include "user/message/message_system.h"
@@ -10,6 +11,7 @@
 #include "user/procedure/procedure_call.h"
 #include "user/timer/timer_set.h"
 #include "user/window/window_manager.h"
+#include "win16/hook.h"
 
 namespace platform {
 
@@ -52,6 +54,8 @@ bool MessageSystem::take(TaskId task, const MessageFilter& filter, bool remove, 
     }
     if (found && remove) {
         queue->last_retrieved = out;
+        session_.service<HookChains>().call(WH_GETMESSAGE, HC_ACTION, 0,
+                                            reinterpret_cast<LPARAM>(&out));
     }
     return found;
 }

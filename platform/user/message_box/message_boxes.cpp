@@ -4,9 +4,12 @@
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "user/hook/hook_chains.h"
 #include "user/message_box/box_buttons.h"
 #include "user/message_box/terminal_box.h"
 #include "user/window/window_manager.h"
+#include "win16/hook.h"
+#include "win16/message_box.h"
 #include "win16/window.h"
 
 namespace platform {
@@ -28,25 +31,63 @@ int MessageBoxes::show(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     box.shown_caption = caption ? caption : "Error";
     box.style = style;
 
-    bool disabled_owner = owner && EnableWindow(owner, FALSE) == FALSE;
+    std::vector<HWND> disabled = disable_behind(owner, style);
+    bool system_modal = (style & MB_MODEMASK) == MB_SYSTEMMODAL;
+    if (system_modal) {
+        notify_journals(HC_SYSMODALON);
+    }
     box.answer = answer(box);
-    if (disabled_owner && windows.find(owner)) {
-        EnableWindow(owner, TRUE);
+    if (system_modal) {
+        notify_journals(HC_SYSMODALOFF);
+    }
+    for (HWND hwnd : disabled) {
+        if (windows.find(hwnd)) {
+            EnableWindow(hwnd, TRUE);
+        }
     }
     shown_.push_back(box);
     return box.answer;
+}
+
+// The owner, or for a task-modal box without one every top-level window of the task; windows
+// that were disabled already stay out of the list, so closing the box leaves them disabled.
+std::vector<HWND> MessageBoxes::disable_behind(HWND owner, UINT style) {
+    std::vector<HWND> candidates;
+    if (owner) {
+        candidates.push_back(owner);
+    } else if ((style & MB_MODEMASK) == MB_TASKMODAL) {
+        WindowManager& windows = session_.service<WindowManager>();
+        for (HWND top : windows.top_level()) {
+            if (windows.find(top)->task == current_task_id()) {
+                candidates.push_back(top);
+            }
+        }
+    }
+    std::vector<HWND> disabled;
+    for (HWND hwnd : candidates) {
+        if (EnableWindow(hwnd, FALSE) == FALSE) {
+            disabled.push_back(hwnd);
+        }
+    }
+    return disabled;
+}
+
+void MessageBoxes::notify_journals(int code) {
+    HookChains& hooks = session_.service<HookChains>();
+    hooks.call(WH_JOURNALRECORD, code, 0, 0);
+    hooks.call(WH_JOURNALPLAYBACK, code, 0, 0);
 }
 
 int MessageBoxes::answer(const MessageBoxRecord& box) {
     if (!answers_.empty()) {
         int id = answers_.front();
         answers_.pop_front();
-        return scripted_answer(box, id);
+        return checked_answer(box, id);
     }
     return presenter_(box);
 }
 
-int MessageBoxes::scripted_answer(const MessageBoxRecord& box, int id) {
+int MessageBoxes::checked_answer(const MessageBoxRecord& box, int id) {
     std::span<const int> buttons = buttons_of(box.style);
     if (std::ranges::find(buttons, id) != buttons.end()) {
         return id;

@@ -89,6 +89,31 @@ TEST_F(MessageBoxTest, TheOwnerIsDisabledOnlyWhileTheBoxIsUp) {
     EXPECT_EQ(enable_messages, (std::vector<WPARAM>{0, 1}));
 }
 
+TEST_F(MessageBoxTest, ATaskModalBoxWithoutOwnerDisablesTheTasksTopLevelWindows) {
+    HWND elsewhere;
+    serving_task("elsewhere", elsewhere);
+    run_expecting(RunOutcome::Idle);
+    std::vector<BOOL> enabled_while_up;
+    std::vector<BOOL> enabled_after;
+    task("asker", [&] {
+        HWND first = create("Test");
+        HWND second = create("Test");
+        boxes().set_presenter([&](const MessageBoxRecord&) {
+            enabled_while_up = {IsWindowEnabled(first), IsWindowEnabled(second),
+                                IsWindowEnabled(elsewhere)};
+            return IDOK;
+        });
+        MessageBox(HWND(), "Stop", "Setup", MB_OK | MB_TASKMODAL);
+        enabled_after = {IsWindowEnabled(first), IsWindowEnabled(second)};
+        DestroyWindow(first);
+        DestroyWindow(second);
+        return 0;
+    });
+    run_expecting(RunOutcome::Idle);
+    EXPECT_EQ(enabled_while_up, (std::vector<BOOL>{FALSE, FALSE, TRUE}));
+    EXPECT_EQ(enabled_after, (std::vector<BOOL>{TRUE, TRUE}));
+}
+
 TEST_F(MessageBoxTest, AnOwnerThatWasDisabledStaysDisabled) {
     HWND owner = create("Test");
     EnableWindow(owner, FALSE);

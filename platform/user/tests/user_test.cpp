@@ -1,5 +1,9 @@
 #include "user_test.h"
 
+#include <iostream>
+
+#include "user/harness/window_tree_dump.h"
+
 namespace platform::testing {
 
 namespace {
@@ -14,7 +18,12 @@ UserTest::UserTest() {
     g_handlers.clear();
 }
 
+// A failed test shows the windows it left behind.
 UserTest::~UserTest() {
+    if (HasFailure() && Session::current_or_null()) {
+        std::cerr << "windows at the end of the test:\n"
+                  << dump_window_tree(session().service<WindowManager>());
+    }
     g_received.clear();
     g_handlers.clear();
 }

@@ -5,6 +5,7 @@
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "user/input/input_focus.h"
+#include "user/menu/menu_set.h"
 #include "user/message/message_system.h"
 #include "user/timer/timer_set.h"
 #include "user/window/class_registry.h"
@@ -186,6 +187,7 @@ bool WindowManager::release(HWND hwnd) {
         release(child);
     }
     session_.service<TimerSet>().window_destroyed(hwnd);
+    session_.service<MenuSet>().window_destroyed(hwnd);
     bool was_active = session_.service<InputFocus>().forget(hwnd);
     unlink(*window);
     --window->window_class->window_count;
