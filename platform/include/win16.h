@@ -13,6 +13,8 @@
 #include "win16/gdi_objects.h"
 #include "win16/gdi_palette.h"
 #include "win16/gdi_region.h"
+#include "win16/gdi_syscolors.h"
+#include "win16/gdi_text.h"
 #include "win16/gdi_types.h"
 #include "win16/geometry.h"
 #include "win16/heap.h"
