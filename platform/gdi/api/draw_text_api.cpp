@@ -4,6 +4,7 @@
 
 #include "gdi/api/gdi_access.h"
 #include "gdi/api/text_style.h"
+#include "gdi/journal/journal_entry.h"
 #include "gdi/text/text_layout.h"
 #include "win16/gdi_text.h"
 
@@ -47,6 +48,12 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
         return 0;
     }
     std::string_view whole(text, count < 0 ? std::strlen(text) : size_t(count));
+    record_call(*dc, "DrawText",
+                {rect->left, rect->top, rect->right, rect->bottom, int32_t(format)},
+                [&](JournalEntry& entry) {
+                    entry.pen = journal_color(*dc, dc->modes.text_color);
+                    entry.text = whole;
+                });
     const BuiltinFont& font = dc->font().face();
     const FontMetrics& metrics = font.metrics();
     LayoutRules rules{(format & DT_SINGLELINE) != 0, (format & DT_WORDBREAK) != 0,

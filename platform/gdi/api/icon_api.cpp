@@ -1,6 +1,7 @@
 #include "gdi/api/gdi_access.h"
 #include "gdi/icon/icon_sources.h"
 #include "gdi/icon/icon_table.h"
+#include "gdi/journal/journal_entry.h"
 #include "kernel/resources/module_resources.h"
 #include "win16/icon.h"
 #include "win16/resource.h"
@@ -44,6 +45,8 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
     if (!dc || !picture) {
         return FALSE;
     }
+    record_call(*dc, "DrawIcon", {x, y, picture->width, picture->height},
+                [&](JournalEntry& entry) { entry.text = "icon " + std::to_string(icon.value()); });
     Painter painter = dc->painter();
     Surface& surface = painter.surface();
     for (int32_t row = 0; row < picture->height; ++row) {

@@ -4,6 +4,7 @@
 
 #include "gdi/api/gdi_access.h"
 #include "gdi/api/text_style.h"
+#include "gdi/journal/journal_entry.h"
 #include "win16/gdi_text.h"
 
 using namespace platform::gdi;
@@ -14,18 +15,28 @@ std::string_view text_of(LPCSTR text, int count) {
     return text && count > 0 ? std::string_view(text, size_t(count)) : std::string_view();
 }
 
-}  // namespace
-
-BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
-    return ExtTextOut(hdc, x, y, 0, nullptr, text, count < 0 ? 0 : UINT(count), nullptr);
+void record_text(DeviceContext& dc, const char* call, std::vector<int32_t> args,
+                 std::string_view text) {
+    record_call(dc, call, std::move(args), [&](JournalEntry& entry) {
+        entry.pen = journal_color(dc, dc.modes.text_color);
+        if (dc.modes.background_mode == OPAQUE) {
+            entry.brush = journal_color(dc, dc.modes.background_color);
+        }
+        entry.text = text;
+    });
 }
 
-BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
-                const int16_t* advances) {
+BOOL text_out(const char* call, HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+              UINT count, const int16_t* advances) {
     DeviceContext* dc = find_dc(hdc);
     if (!dc || (count > 0 && !text)) {
         return FALSE;
     }
+    std::vector<int32_t> args{x, y, int32_t(options)};
+    if (rect) {
+        args.insert(args.end(), {rect->left, rect->top, rect->right, rect->bottom});
+    }
+    record_text(*dc, call, std::move(args), text_of(text, int(count)));
     Rect box = dc->target().visible;
     if (rect && (options & (ETO_OPAQUE | ETO_CLIPPED))) {
         Point corner = dc->to_surface(rect->left, rect->top);
@@ -46,6 +57,17 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
     paint_text(painter, dc->font().face(), dc->to_surface(x, y), text_of(text, int(count)), style,
                spacing);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
+    return text_out("TextOut", hdc, x, y, 0, nullptr, text, count < 0 ? 0 : UINT(count), nullptr);
+}
+
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
+                const int16_t* advances) {
+    return text_out("ExtTextOut", hdc, x, y, options, rect, text, count, advances);
 }
 
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {

@@ -5,10 +5,11 @@
 namespace platform::gdi {
 
 DeviceContext::DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hardware,
-                             const DefaultObjects& defaults)
+                             const DefaultObjects& defaults, DrawingJournal& journal)
     : GdiObject(HandleType::DeviceContext),
       kind_(kind),
       hardware_(hardware),
+      journal_(journal),
       pen_(&defaults.pen),
       brush_(&defaults.brush),
       font_(&defaults.font),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gdi/core/geometry.h"
+#include "gdi/journal/drawing_journal.h"
 #include "gdi/objects/bitmap.h"
 #include "gdi/objects/brush.h"
 #include "gdi/objects/font.h"
@@ -53,7 +54,7 @@ class DeviceContext final : public GdiObject {
     // A screen context draws on `screen`; a memory context on the default bitmap until another
     // is selected.
     DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hardware,
-                  const DefaultObjects& defaults);
+                  const DefaultObjects& defaults, DrawingJournal& journal);
     ~DeviceContext() override;
 
     DcKind kind() const { return kind_; }
@@ -78,6 +79,9 @@ class DeviceContext final : public GdiObject {
     const Bitmap* bitmap() const { return bitmap_; }
     const DrawingTarget& target() const { return target_; }
     HardwarePalette& hardware() { return hardware_; }
+    bool clipped() const { return clip_.has_value(); }
+    // The session's journal while it records, null otherwise.
+    DrawingJournal* journal() const { return journal_.recording() ? &journal_ : nullptr; }
 
     // The device value the colour reference gives on this context's surface now, and the
     // colour that value shows. The last answer is kept while nothing it depends on changes, so
@@ -151,6 +155,7 @@ class DeviceContext final : public GdiObject {
 
     DcKind kind_;
     HardwarePalette& hardware_;
+    DrawingJournal& journal_;
     DrawingTarget target_;
     Pen* pen_;
     Brush* brush_;

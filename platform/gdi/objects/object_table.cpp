@@ -83,8 +83,8 @@ bool GdiObjects::add(std::unique_ptr<GdiObject> object, bool stock) {
 }
 
 DeviceContext* GdiObjects::open_dc(DcKind kind) {
-    return adopt(
-        std::make_unique<DeviceContext>(kind, screen_.surface(), screen_.palette(), defaults_));
+    return adopt(std::make_unique<DeviceContext>(kind, screen_.surface(), screen_.palette(),
+                                                 defaults_, session_.service<DrawingJournal>()));
 }
 
 GdiObject* GdiObjects::find_any(uint16_t handle) const {
