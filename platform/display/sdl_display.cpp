@@ -37,6 +37,29 @@ bool SdlDisplay::pump_input() {
     return !window_->closed();
 }
 
+RunResult SdlDisplay::drive(const std::function<bool()>& stop) {
+    constexpr auto frame_interval = std::chrono::milliseconds(16);
+    bool closed = !window_;
+    Scheduler& scheduler = session_.scheduler();
+    RunResult result = scheduler.run_interactive(
+        [&] { return closed || (stop && stop()); },
+        [&](uint32_t timeout_ms) {
+            auto now = std::chrono::steady_clock::now();
+            if (now - last_present_ >= frame_interval) {
+                present();
+                last_present_ = now;
+            }
+            closed = !pump_input();
+            if (timeout_ms > 0 && !closed) {
+                window_->wait_for_input(std::chrono::milliseconds(timeout_ms));
+            }
+        });
+    if (closed) {
+        scheduler.stop_all();
+    }
+    return result;
+}
+
 std::optional<std::string> SdlDisplay::screenshot(const std::filesystem::path& path) {
     if (!window_) {
         return "no window is open";

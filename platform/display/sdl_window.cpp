@@ -96,6 +96,11 @@ std::vector<WindowInput> SdlWindow::take_input() {
     return std::exchange(input_, {});
 }
 
+void SdlWindow::wait_for_input(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, timeout, [&] { return !input_.empty() || closed_; });
+}
+
 bool SdlWindow::closed() const {
     std::lock_guard lock(mutex_);
     return closed_;
@@ -239,9 +244,14 @@ void SdlWindow::handle_events() {
                 break;
         }
     }
-    std::lock_guard lock(mutex_);
-    input_.insert(input_.end(), arrived.begin(), arrived.end());
-    closed_ = closed_ || closing;
+    {
+        std::lock_guard lock(mutex_);
+        input_.insert(input_.end(), arrived.begin(), arrived.end());
+        closed_ = closed_ || closing;
+    }
+    if (!arrived.empty() || closing) {
+        changed_.notify_all();
+    }
 }
 
 }  // namespace platform::display

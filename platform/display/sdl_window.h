@@ -3,6 +3,7 @@
 // Giving it a frame only swaps a buffer, so drawing never waits for presentation.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,8 @@ class SdlWindow {
 
     void show(Frame frame);
     std::vector<WindowInput> take_input();
+    // Returns when input arrived, the window was closed, or the time is up.
+    void wait_for_input(std::chrono::milliseconds timeout);
     // Once the user closed the window.
     bool closed() const;
     // Waits until the newest frame is on the window, then saves the window's pixels.

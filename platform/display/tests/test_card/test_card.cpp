@@ -10,6 +10,7 @@
 #include "display/png_file.h"
 #include "display/sdl_display.h"
 #include "gdi/palette/standard_colors.h"
+#include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "testing/session_fixture.h"
 #include "win16.h"
@@ -150,11 +151,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open the window: %s\n", failure->c_str());
         return 1;
     }
-    HDC hdc = GetDC(HWND());
-    draw_swatches(hdc);
-    draw_primitives(hdc);
-    draw_text(hdc);
-    ReleaseDC(HWND(), hdc);
+    // The card is drawn by a task while the window drives the session, as a program would.
+    session.scheduler().start({"CARD", [] {
+                                   HDC hdc = GetDC(HWND());
+                                   draw_swatches(hdc);
+                                   draw_primitives(hdc);
+                                   draw_text(hdc);
+                                   ReleaseDC(HWND(), hdc);
+                                   return 0;
+                               }});
+    display.drive(nullptr);
     display.present();
     display.pump_input();
     if (std::optional<std::string> failure = display.screenshot(argv[1])) {
