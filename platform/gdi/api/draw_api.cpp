@@ -43,15 +43,6 @@ DWORD packed(Point p) {
     return DWORD(MAKELONG(WORD(p.x), WORD(p.y)));
 }
 
-std::vector<int32_t> flattened(const POINT* points, int count) {
-    std::vector<int32_t> out;
-    for (int i = 0; i < count; ++i) {
-        out.push_back(points[i].x);
-        out.push_back(points[i].y);
-    }
-    return out;
-}
-
 void line_to(DeviceContext& dc, Point to) {
     if (std::optional<Stroke> stroke = dc.stroke()) {
         Painter painter = dc.painter();
@@ -92,8 +83,8 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
     if (!dc || !points || count < 2) {
         return FALSE;
     }
-    record_call(*dc, "Polyline", flattened(points, count),
-                [&](JournalEntry& entry) { note_pen(entry, *dc); });
+    record_points_call(*dc, "Polyline", points, count,
+                       [&](JournalEntry& entry) { note_pen(entry, *dc); });
     // Polyline leaves the current position alone.
     Point saved = dc->modes.position;
     dc->modes.position = {points[0].x, points[0].y};
@@ -156,7 +147,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     if (!dc || !points || count < 2) {
         return FALSE;
     }
-    record_call(*dc, "Polygon", flattened(points, count), [&](JournalEntry& entry) {
+    record_points_call(*dc, "Polygon", points, count, [&](JournalEntry& entry) {
         note_pen(entry, *dc);
         note_brush(entry, *dc);
     });

@@ -15,9 +15,9 @@ std::string_view text_of(LPCSTR text, int count) {
     return text && count > 0 ? std::string_view(text, size_t(count)) : std::string_view();
 }
 
-void record_text(DeviceContext& dc, const char* call, std::vector<int32_t> args,
+void record_text(DeviceContext& dc, const char* call, std::initializer_list<int32_t> args,
                  std::string_view text) {
-    record_call(dc, call, std::move(args), [&](JournalEntry& entry) {
+    record_call(dc, call, args, [&](JournalEntry& entry) {
         entry.pen = journal_color(dc, dc.modes.text_color);
         if (dc.modes.background_mode == OPAQUE) {
             entry.brush = journal_color(dc, dc.modes.background_color);
@@ -32,11 +32,13 @@ BOOL text_out(const char* call, HDC hdc, int x, int y, UINT options, const RECT*
     if (!dc || (count > 0 && !text)) {
         return FALSE;
     }
-    std::vector<int32_t> args{x, y, int32_t(options)};
     if (rect) {
-        args.insert(args.end(), {rect->left, rect->top, rect->right, rect->bottom});
+        record_text(*dc, call,
+                    {x, y, int32_t(options), rect->left, rect->top, rect->right, rect->bottom},
+                    text_of(text, int(count)));
+    } else {
+        record_text(*dc, call, {x, y, int32_t(options)}, text_of(text, int(count)));
     }
-    record_text(*dc, call, std::move(args), text_of(text, int(count)));
     Rect box = dc->target().visible;
     if (rect && (options & (ETO_OPAQUE | ETO_CLIPPED))) {
         Point corner = dc->to_surface(rect->left, rect->top);

@@ -1,6 +1,7 @@
 // Recording drawing calls in the journal from a device context's state.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "gdi/dc/device_context.h"
@@ -16,14 +17,37 @@ void note_pen(JournalEntry& entry, DeviceContext& dc);
 // The brush's colour, when it paints.
 void note_brush(JournalEntry& entry, DeviceContext& dc);
 
-// Records the call while the journal is on; `complete` adds what only the caller knows.
+// Out of line and marked cold, so the drawing call's own code stays as small as without it.
 template <typename Complete>
-void record_call(DeviceContext& dc, const char* call, std::vector<int32_t> args,
+[[gnu::noinline, gnu::cold]] void record_now(DrawingJournal& journal, DeviceContext& dc,
+                                             const char* call, std::vector<int32_t> args,
+                                             Complete& complete) {
+    JournalEntry entry = journal_entry(dc, call, std::move(args));
+    complete(entry);
+    journal.record(std::move(entry));
+}
+
+// Records the call while the journal is on; `complete` adds what only the caller knows. The
+// arguments stay a list on the stack, so a call pays nothing but the test while it is off.
+template <typename Complete>
+void record_call(DeviceContext& dc, const char* call, std::initializer_list<int32_t> args,
                  Complete complete) {
     if (DrawingJournal* journal = dc.journal()) [[unlikely]] {
-        JournalEntry entry = journal_entry(dc, call, std::move(args));
-        complete(entry);
-        journal->record(std::move(entry));
+        record_now(*journal, dc, call, std::vector<int32_t>(args), complete);
+    }
+}
+
+// The same for calls whose arguments are a list of points, flattened to x, y, x, y …
+template <typename Complete>
+void record_points_call(DeviceContext& dc, const char* call, const POINT* points, int count,
+                        Complete complete) {
+    if (DrawingJournal* journal = dc.journal()) [[unlikely]] {
+        std::vector<int32_t> args;
+        for (int i = 0; i < count; ++i) {
+            args.push_back(points[i].x);
+            args.push_back(points[i].y);
+        }
+        record_now(*journal, dc, call, std::move(args), complete);
     }
 }
 
