@@ -27,7 +27,7 @@ struct SdlWindow::Sdl {
         if (window) {
             SDL_DestroyWindow(window);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
     }
 };
 
