@@ -1,6 +1,9 @@
 #include <optional>
 
+#include <cstdio>
+
 #include "gdi/api/gdi_access.h"
+#include "gdi/journal/journal_entry.h"
 #include "gdi/raster/block_transfer.h"
 #include "win16/gdi_blit.h"
 
@@ -9,6 +12,7 @@ using namespace platform::gdi;
 namespace {
 
 struct Transfer {
+    const char* call;
     SignedBox dest;
     HDC source_dc;
     SignedBox source;
@@ -33,6 +37,21 @@ BOOL transfer(HDC dest_dc, const Transfer& request) {
         return FALSE;
     }
     uint8_t code = rop3_code(request.rop);
+    record_call(*dest, request.call,
+                {request.dest.x, request.dest.y, request.dest.width, request.dest.height,
+                 request.source.x, request.source.y, request.source.width, request.source.height},
+                [&](JournalEntry& entry) {
+                    entry.mode = int(request.rop);
+                    if (rop3_uses_pattern(code)) {
+                        note_brush(entry, *dest);
+                    }
+                    if (rop3_uses_source(code)) {
+                        char source[16];
+                        std::snprintf(source, sizeof source, "dc 0x%04X",
+                                      request.source_dc.value());
+                        entry.text = source;
+                    }
+                });
     DeviceContext* source = rop3_uses_source(code) ? find_dc(request.source_dc) : nullptr;
     if (rop3_uses_source(code) && !source) {
         return FALSE;
@@ -67,20 +86,22 @@ BOOL transfer(HDC dest_dc, const Transfer& request) {
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y,
             DWORD rop) {
-    return transfer(dest,
-                    {{x, y, width, height}, source, {source_x, source_y, width, height}, rop});
+    return transfer(
+        dest, {"BitBlt", {x, y, width, height}, source, {source_x, source_y, width, height}, rop});
 }
 
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x,
                 int source_y, int source_width, int source_height, DWORD rop) {
-    return transfer(
-        dest,
-        {{x, y, width, height}, source, {source_x, source_y, source_width, source_height}, rop});
+    return transfer(dest, {"StretchBlt",
+                           {x, y, width, height},
+                           source,
+                           {source_x, source_y, source_width, source_height},
+                           rop});
 }
 
 BOOL PatBlt(HDC dest, int x, int y, int width, int height, DWORD rop) {
     if (rop3_uses_source(rop3_code(rop))) {
         return FALSE;
     }
-    return transfer(dest, {{x, y, width, height}, HDC(), {}, rop});
+    return transfer(dest, {"PatBlt", {x, y, width, height}, HDC(), {}, rop});
 }

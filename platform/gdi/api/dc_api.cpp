@@ -58,6 +58,9 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
         case HandleType::Brush:
             return HGDIOBJ(
                 HBRUSH(dc->select(*find_object<Brush>(handle, HandleType::Brush)).handle()));
+        case HandleType::Font:
+            return HGDIOBJ(
+                HFONT(dc->select(*find_object<Font>(handle, HandleType::Font)).handle()));
         case HandleType::Bitmap:
             return select_bitmap(*dc, *find_object<Bitmap>(handle, HandleType::Bitmap));
         case HandleType::Region:

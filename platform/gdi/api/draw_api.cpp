@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "gdi/api/gdi_access.h"
+#include "gdi/journal/journal_entry.h"
 #include "gdi/raster/box_shape.h"
 #include "gdi/raster/line.h"
 #include "gdi/raster/polygon_fill.h"
@@ -13,6 +14,8 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!dc) {
         return CLR_INVALID;
     }
+    record_call(*dc, "SetPixel", {x, y},
+                [&](JournalEntry& entry) { entry.pen = journal_color(*dc, color); });
     Point at = dc->to_surface(x, y);
     if (!dc->paintable(at)) {
         return CLR_INVALID;
@@ -69,6 +72,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (!dc) {
         return FALSE;
     }
+    record_call(*dc, "LineTo", {dc->modes.position.x, dc->modes.position.y, x, y},
+                [&](JournalEntry& entry) { note_pen(entry, *dc); });
     line_to(*dc, {x, y});
     return TRUE;
 }
@@ -78,6 +83,8 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
     if (!dc || !points || count < 2) {
         return FALSE;
     }
+    record_points_call(*dc, "Polyline", points, count,
+                       [&](JournalEntry& entry) { note_pen(entry, *dc); });
     // Polyline leaves the current position alone.
     Point saved = dc->modes.position;
     dc->modes.position = {points[0].x, points[0].y};
@@ -91,11 +98,17 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
 namespace {
 
 // Coordinates are the platform's 16-bit integers.
-BOOL paint_box(HDC hdc, const BoxShape& shape, int left, int top, int right, int bottom) {
+BOOL paint_box(HDC hdc, const char* call, const BoxShape& shape, int left, int top, int right,
+               int bottom) {
     DeviceContext* dc = find_dc(hdc);
     if (!dc) {
         return FALSE;
     }
+    record_call(*dc, call, {left, top, right, bottom, shape.corner.x, shape.corner.y},
+                [&](JournalEntry& entry) {
+                    note_pen(entry, *dc);
+                    note_brush(entry, *dc);
+                });
     Point corner = dc->to_surface(int16_t(left), int16_t(top));
     Point other = dc->to_surface(int16_t(right), int16_t(bottom));
     Painter painter = dc->painter();
@@ -107,17 +120,17 @@ BOOL paint_box(HDC hdc, const BoxShape& shape, int left, int top, int right, int
 }  // namespace
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    return paint_box(hdc, {BoxKind::Rectangle, {}}, left, top, right, bottom);
+    return paint_box(hdc, "Rectangle", {BoxKind::Rectangle, {}}, left, top, right, bottom);
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    return paint_box(hdc, {BoxKind::Ellipse, {}}, left, top, right, bottom);
+    return paint_box(hdc, "Ellipse", {BoxKind::Ellipse, {}}, left, top, right, bottom);
 }
 
 BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int corner_width,
                int corner_height) {
     BoxShape shape{BoxKind::RoundedRectangle, {int16_t(corner_width), int16_t(corner_height)}};
-    return paint_box(hdc, shape, left, top, right, bottom);
+    return paint_box(hdc, "RoundRect", shape, left, top, right, bottom);
 }
 
 int SetPolyFillMode(HDC hdc, int mode) {
@@ -134,6 +147,10 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     if (!dc || !points || count < 2) {
         return FALSE;
     }
+    record_points_call(*dc, "Polygon", points, count, [&](JournalEntry& entry) {
+        note_pen(entry, *dc);
+        note_brush(entry, *dc);
+    });
     std::vector<Point> corners;
     for (int i = 0; i < count; ++i) {
         corners.push_back(dc->to_surface(points[i].x, points[i].y));

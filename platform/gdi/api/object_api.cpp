@@ -72,6 +72,8 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
             const Brush& brush = static_cast<Brush&>(*found);
             return copy_description(LOGBRUSH{brush.style(), brush.color(), 0}, size, buffer);
         }
+        case HandleType::Font:
+            return copy_description(static_cast<Font&>(*found).description(), size, buffer);
         case HandleType::Palette:
             return copy_description(WORD(static_cast<Palette&>(*found).palette().size()), size,
                                     buffer);

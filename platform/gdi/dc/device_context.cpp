@@ -5,15 +5,18 @@
 namespace platform::gdi {
 
 DeviceContext::DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hardware,
-                             const DefaultObjects& defaults)
+                             const DefaultObjects& defaults, DrawingJournal& journal)
     : GdiObject(HandleType::DeviceContext),
       kind_(kind),
       hardware_(hardware),
+      journal_(journal),
       pen_(&defaults.pen),
       brush_(&defaults.brush),
+      font_(&defaults.font),
       palette_(&defaults.palette) {
     pen_->note_selected();
     brush_->note_selected();
+    font_->note_selected();
     palette_->note_selected();
     if (kind == DcKind::Memory) {
         select(defaults.bitmap);
@@ -36,12 +39,13 @@ DeviceContext::~DeviceContext() {
 }
 
 DeviceContext::SavedState DeviceContext::current_state() const {
-    return {modes, pen_, brush_, palette_, background_palette_, bitmap_, clip_};
+    return {modes, pen_, brush_, font_, palette_, background_palette_, bitmap_, clip_};
 }
 
 void DeviceContext::release(const SavedState& state) {
     state.pen->note_deselected();
     state.brush->note_deselected();
+    state.font->note_deselected();
     state.palette->note_deselected();
     if (state.bitmap) {
         state.bitmap->note_deselected();
@@ -52,6 +56,7 @@ int DeviceContext::save() {
     SavedState state = current_state();
     state.pen->note_selected();
     state.brush->note_selected();
+    state.font->note_selected();
     state.palette->note_selected();
     if (state.bitmap) {
         state.bitmap->note_selected();
@@ -75,6 +80,7 @@ bool DeviceContext::restore(int level) {
     modes = state.modes;
     pen_ = state.pen;
     brush_ = state.brush;
+    font_ = state.font;
     palette_ = state.palette;
     background_palette_ = state.background_palette;
     bitmap_ = state.bitmap;
@@ -133,6 +139,12 @@ Painter DeviceContext::painter() {
     }
     Rect box = target_.visible.intersect(clip_bounds_.offset(target_.origin.x, target_.origin.y));
     return Painter(*target_.surface, box, &*clip_, target_.origin);
+}
+
+Painter DeviceContext::painter_within(const Rect& box) {
+    Painter whole = painter();
+    return Painter(whole.surface(), whole.clip_box().intersect(box), clip_ ? &*clip_ : nullptr,
+                   target_.origin);
 }
 
 std::optional<Stroke> DeviceContext::stroke() {

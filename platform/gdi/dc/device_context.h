@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "gdi/core/geometry.h"
+#include "gdi/journal/drawing_journal.h"
 #include "gdi/objects/bitmap.h"
 #include "gdi/objects/brush.h"
+#include "gdi/objects/font.h"
 #include "gdi/objects/gdi_object.h"
 #include "gdi/objects/palette.h"
 #include "gdi/objects/pen.h"
@@ -44,6 +46,7 @@ struct DefaultObjects {
     Brush& brush;
     Palette& palette;
     Bitmap& bitmap;  // the 1×1 monochrome bitmap of a new memory context
+    Font& font;
 };
 
 class DeviceContext final : public GdiObject {
@@ -51,7 +54,7 @@ class DeviceContext final : public GdiObject {
     // A screen context draws on `screen`; a memory context on the default bitmap until another
     // is selected.
     DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hardware,
-                  const DefaultObjects& defaults);
+                  const DefaultObjects& defaults, DrawingJournal& journal);
     ~DeviceContext() override;
 
     DcKind kind() const { return kind_; }
@@ -60,6 +63,7 @@ class DeviceContext final : public GdiObject {
     // Each returns what it replaced; the caller has checked the object may be selected.
     Pen& select(Pen& pen) { return swap_selection(pen_, pen); }
     Brush& select(Brush& brush) { return swap_selection(brush_, brush); }
+    Font& select(Font& font) { return swap_selection(font_, font); }
     Palette& select(Palette& palette, bool background);
     Bitmap* select(Bitmap& bitmap);  // memory contexts only; null otherwise
     void set_clip(std::optional<SpanRows> clip);
@@ -69,11 +73,15 @@ class DeviceContext final : public GdiObject {
 
     const Pen& pen() const { return *pen_; }
     const Brush& brush() const { return *brush_; }
+    const Font& font() const { return *font_; }
     Palette& palette() { return *palette_; }
     bool background_palette() const { return background_palette_; }
     const Bitmap* bitmap() const { return bitmap_; }
     const DrawingTarget& target() const { return target_; }
     HardwarePalette& hardware() { return hardware_; }
+    bool clipped() const { return clip_.has_value(); }
+    // The session's journal while it records, null otherwise.
+    DrawingJournal* journal() const { return journal_.recording() ? &journal_ : nullptr; }
 
     // The device value the colour reference gives on this context's surface now, and the
     // colour that value shows. The last answer is kept while nothing it depends on changes, so
@@ -100,6 +108,8 @@ class DeviceContext final : public GdiObject {
         return !clip_ || clip_->contains(at.x - target_.origin.x, at.y - target_.origin.y);
     }
     Painter painter();
+    // The same, further limited to a box in surface coordinates.
+    Painter painter_within(const Rect& box);
     Point to_surface(int32_t x, int32_t y) const {
         return {x + target_.origin.x, y + target_.origin.y};
     }
@@ -134,6 +144,7 @@ class DeviceContext final : public GdiObject {
         DrawingModes modes;
         Pen* pen;
         Brush* brush;
+        Font* font;
         Palette* palette;
         bool background_palette;
         Bitmap* bitmap;
@@ -144,9 +155,11 @@ class DeviceContext final : public GdiObject {
 
     DcKind kind_;
     HardwarePalette& hardware_;
+    DrawingJournal& journal_;
     DrawingTarget target_;
     Pen* pen_;
     Brush* brush_;
+    Font* font_;
     Palette* palette_;
     Bitmap* bitmap_ = nullptr;
     bool background_palette_ = false;

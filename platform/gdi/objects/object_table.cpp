@@ -1,10 +1,13 @@
 #include "gdi/objects/object_table.h"
 
+#include <cstdio>
+
 #include "gdi/objects/region.h"
 #include "gdi/surface/screen.h"
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "win16/gdi_objects.h"
+#include "win16/gdi_text.h"
 
 namespace platform::gdi {
 
@@ -12,6 +15,16 @@ namespace {
 
 // The stock objects without a GetStockObject id of their own.
 constexpr int default_bitmap_id = -1;
+
+std::unique_ptr<Font> stock_font(const BuiltinFont& face) {
+    LOGFONT description{};
+    const FontMetrics& metrics = face.metrics();
+    description.lfHeight = int16_t(metrics.height);
+    description.lfWeight = int16_t(metrics.weight);
+    description.lfPitchAndFamily = FF_SWISS;
+    std::snprintf(description.lfFaceName, sizeof description.lfFaceName, "%s", metrics.face);
+    return std::make_unique<Font>(description, face);
+}
 
 }  // namespace
 
@@ -31,7 +44,13 @@ GdiObjects::GdiObjects(Session& session)
           add_stock(WHITE_BRUSH, std::make_unique<Brush>(BS_SOLID, RGB(255, 255, 255))),
           add_stock(DEFAULT_PALETTE, std::make_unique<Palette>(LogicalPalette::make_default())),
           add_stock(default_bitmap_id, std::make_unique<Bitmap>(1, 1, PixelFormat::Mono)),
+          add_stock(SYSTEM_FONT, stock_font(system_font())),
       } {
+    add_stock(ANSI_VAR_FONT, stock_font(dialog_font()));
+    // Fixed-pitch requests share the system font: there is no fixed-pitch built-in font.
+    for (int id : {OEM_FIXED_FONT, ANSI_FIXED_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT}) {
+        stock_[id] = defaults_.font.handle();
+    }
     add_stock(LTGRAY_BRUSH, std::make_unique<Brush>(BS_SOLID, RGB(192, 192, 192)));
     add_stock(GRAY_BRUSH, std::make_unique<Brush>(BS_SOLID, RGB(128, 128, 128)));
     add_stock(DKGRAY_BRUSH, std::make_unique<Brush>(BS_SOLID, RGB(64, 64, 64)));
@@ -64,8 +83,8 @@ bool GdiObjects::add(std::unique_ptr<GdiObject> object, bool stock) {
 }
 
 DeviceContext* GdiObjects::open_dc(DcKind kind) {
-    return adopt(
-        std::make_unique<DeviceContext>(kind, screen_.surface(), screen_.palette(), defaults_));
+    return adopt(std::make_unique<DeviceContext>(kind, screen_.surface(), screen_.palette(),
+                                                 defaults_, session_.service<DrawingJournal>()));
 }
 
 GdiObject* GdiObjects::find_any(uint16_t handle) const {

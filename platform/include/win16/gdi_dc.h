@@ -18,7 +18,8 @@ int SaveDC(HDC hdc);
 // states are dropped.
 BOOL RestoreDC(HDC hdc, int level);
 
-// Pens, brushes and bitmaps: the object it replaces, 0 on failure. Regions: as SelectClipRgn.
+// Pens, brushes, fonts and bitmaps: the object it replaces, 0 on failure. Regions: as
+// SelectClipRgn.
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 // Copies the region as the context's clip region (0 removes it); the region type or ERROR.
 int SelectClipRgn(HDC hdc, HRGN region);

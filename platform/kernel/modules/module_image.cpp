@@ -100,6 +100,15 @@ std::unique_ptr<ModuleImage> ModuleImage::load(const std::filesystem::path& file
     return std::make_unique<ModuleImage>(handle, definition, resources);
 }
 
+std::optional<std::vector<std::byte>> read_module_resources(const std::filesystem::path& file,
+                                                            std::string& error) {
+    std::unique_ptr<ModuleImage> image = ModuleImage::load(file, error);
+    if (!image) {
+        return std::nullopt;
+    }
+    return std::vector<std::byte>(image->resources().begin(), image->resources().end());
+}
+
 ModuleImage::ModuleImage(void* handle, const MODULEDEFINITION* definition,
                          std::span<const std::byte> resources)
     : handle_(handle), definition_(definition), resources_(resources) {}

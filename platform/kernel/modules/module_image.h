@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "win16/module.h"
 
@@ -32,6 +34,12 @@ class ModuleImage {
     const MODULEDEFINITION* definition_;
     std::span<const std::byte> resources_;
 };
+
+// A copy of the compiled resources of a module file, read without starting the module (it is
+// mapped for the copy and unmapped again); nothing, with a reason, when it is not one of our
+// modules.
+std::optional<std::vector<std::byte>> read_module_resources(const std::filesystem::path& file,
+                                                            std::string& error);
 
 // Whether the file is a shared object at all (programs that are not ours: batch files, DOS
 // programs, data).

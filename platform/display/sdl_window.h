@@ -1,0 +1,76 @@
+// A real window showing frames, run by its own thread: the thread owns the SDL window, shows the
+// newest frame it was given at the display's refresh, and collects keyboard and mouse input.
+// Giving it a frame only swaps a buffer, so drawing never waits for presentation.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "display/frame.h"
+#include "win16/geometry.h"
+#include "win16/types.h"
+
+namespace platform::display {
+
+struct WindowInput {
+    enum class Kind : uint8_t { Key, Mouse } kind;
+    int virtual_key = 0;
+    bool down = false;
+    UINT message = 0;  // WM_MOUSEMOVE, WM_LBUTTONDOWN …
+    POINT point;       // in screen pixels, the scale taken out
+};
+
+class SdlWindow {
+  public:
+    // A window of width × height screen pixels, each shown as scale × scale; null with the
+    // reason when no window can be opened (no display, say).
+    static std::unique_ptr<SdlWindow> open(int width, int height, int scale, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void show(Frame frame);
+    std::vector<WindowInput> take_input();
+    // Returns when input arrived, the window was closed, or the time is up.
+    void wait_for_input(std::chrono::milliseconds timeout);
+    // Once the user closed the window.
+    bool closed() const;
+    // Waits until the newest frame is on the window, then saves the window's pixels.
+    std::optional<std::string> screenshot(const std::filesystem::path& path);
+
+  private:
+    SdlWindow(int width, int height, int scale);
+    void run();
+    bool create(std::string& error);
+    void render();
+    void handle_events();
+
+    const int width_;
+    const int height_;
+    const int scale_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    enum class State : uint8_t { Starting, Running, Failed, Stopping } state_ = State::Starting;
+    std::string failure_;
+    std::optional<Frame> pending_;
+    std::vector<WindowInput> input_;
+    bool closed_ = false;
+    std::optional<std::filesystem::path> screenshot_path_;
+    std::optional<std::string> screenshot_result_;
+    bool screenshot_done_ = false;
+
+    // Used by the window's thread only.
+    struct Sdl;
+    std::unique_ptr<Sdl> sdl_;
+    std::thread thread_;
+};
+
+}  // namespace platform::display
