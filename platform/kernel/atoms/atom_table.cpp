@@ -80,7 +80,10 @@ ATOM AtomTable::find(std::string_view name) const {
 
 std::optional<std::string> AtomTable::name_of(ATOM atom) const {
     if (is_integer_atom(atom)) {
-        return "#" + std::to_string(atom);
+        // Built by appending: g++ 12 at -O3 misreports `"#" + std::string` as overlapping copies.
+        std::string name = "#";
+        name += std::to_string(atom);
+        return name;
     }
     auto it = atoms_.find(atom);
     if (it == atoms_.end()) {
