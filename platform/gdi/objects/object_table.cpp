@@ -38,6 +38,7 @@ T& GdiObjects::add_stock(int id, std::unique_ptr<T> object) {
 
 GdiObjects::GdiObjects(Session& session)
     : session_(session),
+      handles_(session.handles()),
       screen_(session.service<Screen>()),
       defaults_{
           add_stock(BLACK_PEN, std::make_unique<Pen>(PS_SOLID, 1, RGB(0, 0, 0))),
@@ -88,8 +89,18 @@ DeviceContext* GdiObjects::open_dc(DcKind kind) {
 }
 
 GdiObject* GdiObjects::find_any(uint16_t handle) const {
-    auto it = objects_.find(handle);
-    return it == objects_.end() ? nullptr : it->second.get();
+    switch (HandleType type = handles_.type_of(handle)) {
+        case HandleType::DeviceContext:
+        case HandleType::Pen:
+        case HandleType::Brush:
+        case HandleType::Font:
+        case HandleType::Bitmap:
+        case HandleType::Region:
+        case HandleType::Palette:
+            return static_cast<GdiObject*>(handles_.find(handle, type));
+        default:
+            return nullptr;
+    }
 }
 
 uint16_t GdiObjects::stock(int id) const {

@@ -9,6 +9,7 @@
 
 #include "gdi/dc/device_context.h"
 #include "gdi/objects/gdi_object.h"
+#include "kernel/core/handle_table.h"
 #include "kernel/core/task_observer.h"
 
 namespace platform {
@@ -35,10 +36,11 @@ class GdiObjects final : public TaskObserver {
     }
     DeviceContext* open_dc(DcKind kind);
 
+    // Through the session's handle table, which knows each handle's kind: drawing calls start
+    // with this lookup, so it must be cheap.
     template <typename T>
     T* find(uint16_t handle, HandleType type) const {
-        GdiObject* object = find_any(handle);
-        return object && object->type() == type ? static_cast<T*>(object) : nullptr;
+        return static_cast<T*>(static_cast<GdiObject*>(handles_.find(handle, type)));
     }
     GdiObject* find_any(uint16_t handle) const;
 
@@ -66,6 +68,7 @@ class GdiObjects final : public TaskObserver {
     void destroy(GdiObject& object);
 
     Session& session_;
+    HandleTable& handles_;
     Screen& screen_;
     std::map<uint16_t, std::unique_ptr<GdiObject>> objects_;
     std::map<int, uint16_t> stock_;

@@ -1,5 +1,6 @@
 #include "kernel/core/session.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,8 +29,14 @@ Session::~Session() {
     while (!services_.empty()) {
         services_.pop_back();
     }
+    by_slot_.clear();
     scheduler_.reset();
     current_ = nullptr;
+}
+
+size_t Session::next_service_slot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 void Session::fatal_no_session() {

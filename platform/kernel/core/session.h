@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -47,15 +46,18 @@ class Session {
         if (ending_) {
             fatal_service_after_end();
         }
-        std::type_index key(typeid(Service));
-        for (auto& [type, holder] : services_) {
-            if (type == key) {
-                return static_cast<Holder<Service>&>(*holder).value;
-            }
+        const size_t slot = service_slot<Service>();
+        if (slot < by_slot_.size() && by_slot_[slot]) {
+            return static_cast<Holder<Service>&>(*by_slot_[slot]).value;
         }
+        // The constructor may ask for other services, which then come first.
         auto holder = std::make_unique<Holder<Service>>(*this);
         Service& value = holder->value;
-        services_.emplace_back(key, std::move(holder));
+        if (by_slot_.size() <= slot) {
+            by_slot_.resize(slot + 1, nullptr);
+        }
+        by_slot_[slot] = holder.get();
+        services_.push_back(std::move(holder));
         return value;
     }
 
@@ -72,13 +74,22 @@ class Session {
     [[noreturn]] static void fatal_service_after_end();
     [[noreturn]] static void fatal_no_session();
 
+    // Each service type gets a fixed slot, once per process, so a lookup is one index.
+    static size_t next_service_slot();
+    template <typename Service>
+    static size_t service_slot() {
+        static const size_t slot = next_service_slot();
+        return slot;
+    }
+
     static inline Session* current_ = nullptr;
 
     SessionConfig config_;
     HandleTable handles_;
     std::vector<std::function<void()>> end_steps_;
     bool ending_ = false;
-    std::vector<std::pair<std::type_index, std::unique_ptr<HolderBase>>> services_;
+    std::vector<std::unique_ptr<HolderBase>> services_;  // in creation order
+    std::vector<HolderBase*> by_slot_;
     std::unique_ptr<Scheduler> scheduler_;
 };
 
