@@ -114,7 +114,7 @@ class DosMachine final : public TaskObserver {
     uint16_t set_error_mode(uint16_t mode);
 
     // ---- Test controls ----
-    void add_drive(DriveSpec spec) { drives_.add(std::move(spec)); }
+    void add_drive(DriveSettings settings) { drives_.add(std::move(settings)); }
     bool insert_media(char drive, const std::filesystem::path& folder);
     bool eject_media(char drive);
     FaultPlan& faults() { return faults_; }

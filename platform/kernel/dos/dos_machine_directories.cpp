@@ -46,10 +46,10 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const D
     bool root = folder == drive.root();
     bool label_only = cursor.mask == attr_volume;
     if (position == label_position) {
-        if (!root || !(cursor.mask & attr_volume) || drive.spec.label.empty()) {
+        if (!root || !(cursor.mask & attr_volume) || drive.settings.label.empty()) {
             return std::nullopt;
         }
-        std::string name = label_name(drive.spec.label);
+        std::string name = label_name(drive.settings.label);
         if (!fields_match(cursor.pattern, name_fields(name))) {
             return std::nullopt;
         }

@@ -29,7 +29,7 @@ DriveType DosMachine::drive_type(int drive_index) const {
         return DriveType::None;
     }
     const Drive* drive = drives_.find(static_cast<char>('A' + drive_index));
-    return drive ? drive->spec.type : DriveType::None;
+    return drive ? drive->settings.type : DriveType::None;
 }
 
 DosResult<DiskFree> DosMachine::disk_free(int drive_number) {

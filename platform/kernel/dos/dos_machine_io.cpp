@@ -56,7 +56,7 @@ uint64_t DosMachine::writable_bytes(const OpenDosFile& file, Drive& drive, uint6
     if (drive.disk) {
         allowed = std::min(allowed, drive.disk->bytes_that_fit(size, file.position, count));
     }
-    if (std::optional<uint64_t> budget = faults_.disk_budget(drive.spec.letter)) {
+    if (std::optional<uint64_t> budget = faults_.disk_budget(drive.settings.letter)) {
         uint64_t limit = size + *budget;
         if (file.position + allowed > limit) {
             allowed = limit > file.position ? std::min(allowed, limit - file.position) : 0;
@@ -70,7 +70,7 @@ void DosMachine::note_growth(Drive& drive, uint64_t old_size, uint64_t new_size)
         drive.disk->resize(old_size, new_size);
     }
     if (new_size > old_size) {
-        faults_.spend_disk_budget(drive.spec.letter, new_size - old_size);
+        faults_.spend_disk_budget(drive.settings.letter, new_size - old_size);
     }
 }
 

@@ -28,8 +28,8 @@ DosResult<Drive*> DosMachine::ready_drive(char letter) {
             return DosError::DriveNotReady;
         }
         CriticalAnswer answer =
-            critical_handler_ ? critical_handler_(drive->spec.letter) : CriticalAnswer::Fail;
-        critical_log_.push_back({current_task_id(), drive->spec.letter, answer});
+            critical_handler_ ? critical_handler_(drive->settings.letter) : CriticalAnswer::Fail;
+        critical_log_.push_back({current_task_id(), drive->settings.letter, answer});
         if (answer == CriticalAnswer::Fail) {
             return DosError::DriveNotReady;
         }
@@ -108,7 +108,7 @@ std::optional<std::string> DosMachine::dos_path_of(const fs::path& host) {
     if (!drive) {
         return std::nullopt;
     }
-    DosPath out{drive->spec.letter, {}};
+    DosPath out{drive->settings.letter, {}};
     fs::path folder = drive->root();
     fs::path relative = wanted.lexically_relative(folder);
     for (auto part = relative.begin(); part != relative.end(); ++part) {

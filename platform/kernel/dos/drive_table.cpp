@@ -24,16 +24,16 @@ std::filesystem::path host_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void DriveTable::add(DriveSpec spec) {
-    spec.letter = dos_upper(spec.letter);
-    if (spec.media) {
-        spec.media = host_folder(*spec.media);
+void DriveTable::add(DriveSettings settings) {
+    settings.letter = dos_upper(settings.letter);
+    if (settings.media) {
+        settings.media = host_folder(*settings.media);
     }
-    Drive drive{spec, std::nullopt};
-    if (spec.geometry) {
-        drive.disk.emplace(*spec.geometry);
+    Drive drive{settings, std::nullopt};
+    if (settings.geometry) {
+        drive.disk.emplace(*settings.geometry);
     }
-    drives_.insert_or_assign(spec.letter, std::move(drive));
+    drives_.insert_or_assign(settings.letter, std::move(drive));
 }
 
 Drive* DriveTable::find(char letter) {
@@ -67,7 +67,7 @@ bool DriveTable::insert_media(char letter, const std::filesystem::path& folder) 
     if (!drive) {
         return false;
     }
-    drive->spec.media = host_folder(folder);
+    drive->settings.media = host_folder(folder);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool DriveTable::eject_media(char letter) {
     if (!drive) {
         return false;
     }
-    drive->spec.media.reset();
+    drive->settings.media.reset();
     return true;
 }
 

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-struct DriveSpec {
+struct DriveSettings {
     char letter = 'C';
     DriveType type = DriveType::Fixed;
     std::optional<std::filesystem::path> media;  // host folder; none: no disk in the drive
@@ -22,17 +22,17 @@ struct DriveSpec {
 };
 
 struct Drive {
-    DriveSpec spec;
+    DriveSettings settings;
     std::optional<SimulatedDisk> disk;
 
-    bool ready() const { return spec.media.has_value(); }
-    const std::filesystem::path& root() const { return *spec.media; }
+    bool ready() const { return settings.media.has_value(); }
+    const std::filesystem::path& root() const { return *settings.media; }
 };
 
 class DriveTable {
   public:
     // Adds the drive, or replaces the one with the same letter.
-    void add(DriveSpec spec);
+    void add(DriveSettings settings);
     Drive* find(char letter);
     const Drive* find(char letter) const;
     // The drive whose host folder holds the path, the innermost one when folders nest.

@@ -60,7 +60,7 @@ TEST_F(DosDirectoryTest, EntriesCarrySizeAttributesAndStamp) {
 
 TEST_F(DosDirectoryTest, RootHasNoDotEntriesAndShowsTheLabelOnlyWhenAsked) {
     put("a.txt", "a");
-    DriveSpec floppy{'A', DriveType::Removable, drive_c(), "VELORADISK1", std::nullopt};
+    DriveSettings floppy{'A', DriveType::Removable, drive_c(), "VELORADISK1", std::nullopt};
     machine().add_drive(floppy);
     EXPECT_EQ(listing("A:\\*.*", 0x37), Names{"A.TXT"});
     EXPECT_EQ(listing("A:\\*.*", DOS_A_VOLID), Names{"VELORADI.SK1"});

@@ -17,7 +17,7 @@ class DosMachineTest : public DosTest {
         return out;
     }
     // 100-byte sectors, 2 per cluster: 1,400,000 bytes are exactly 7,000 clusters.
-    DriveSpec small_disk(char letter, uint16_t free_clusters) {
+    DriveSettings small_disk(char letter, uint16_t free_clusters) {
         DiskGeometry geometry{100, 2, 20000, free_clusters};
         return {letter, DriveType::Fixed, folder(std::string(1, letter)), "", geometry};
     }
