@@ -2,33 +2,9 @@
 // run but a test's is in) and recording.
 #include <benchmark/benchmark.h>
 
-#include "gdi/journal/drawing_journal.h"
-#include "kernel/core/session.h"
-#include "testing/session_fixture.h"
-#include "win16.h"
+#include "screen_session.h"
 
 namespace {
-
-class ScreenSession {
-  public:
-    ScreenSession() : session_(config()), hdc_(GetDC(HWND())) {}
-    ~ScreenSession() { ReleaseDC(HWND(), hdc_); }
-    HDC hdc() const { return hdc_; }
-    platform::gdi::DrawingJournal& journal() {
-        return session_.service<platform::gdi::DrawingJournal>();
-    }
-
-  private:
-    platform::SessionConfig config() {
-        platform::SessionConfig config;
-        config.drives.push_back({'C', folder_.path(), platform::DriveType::Fixed});
-        config.state_dir = folder_.path();
-        return config;
-    }
-    platform::testing::TempFolder folder_;
-    platform::Session session_;
-    HDC hdc_;
-};
 
 void set_pixels(benchmark::State& state, bool recording) {
     ScreenSession screen;

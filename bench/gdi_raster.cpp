@@ -1,29 +1,9 @@
 // Drawing speed on the default 640×480 256-colour screen.
 #include <benchmark/benchmark.h>
 
-#include "kernel/core/session.h"
-#include "testing/session_fixture.h"
-#include "win16.h"
+#include "screen_session.h"
 
 namespace {
-
-class ScreenSession {
-  public:
-    ScreenSession() : session_(config()), hdc_(GetDC(HWND())) {}
-    ~ScreenSession() { ReleaseDC(HWND(), hdc_); }
-    HDC hdc() const { return hdc_; }
-
-  private:
-    platform::SessionConfig config() {
-        platform::SessionConfig config;
-        config.drives.push_back({'C', folder_.path(), platform::DriveType::Fixed});
-        config.state_dir = folder_.path();
-        return config;
-    }
-    platform::testing::TempFolder folder_;
-    platform::Session session_;
-    HDC hdc_;
-};
 
 void SetPixelIntoScreen(benchmark::State& state) {
     ScreenSession screen;

@@ -253,13 +253,18 @@ char* host_req27_name(int16_t w) {
     return name;
 }
 
-char* host_listed_file(int16_t i) {
-    static char record[record_size];
-    char* text = indexed_request(REQ_LISTED_FILE, record, static_cast<uint16_t>(i));
+// The indexed-text shape, the answer upper-cased in place (ASCII letters only).
+static char* upper_cased_indexed_request(uint16_t code, char* record, uint16_t index) {
+    char* text = indexed_request(code, record, index);
     if (text) {
         upper_case_ascii(text);
     }
     return text;
+}
+
+char* host_listed_file(int16_t i) {
+    static char record[record_size];
+    return upper_cased_indexed_request(REQ_LISTED_FILE, record, static_cast<uint16_t>(i));
 }
 
 char* host_arg_pattern(int16_t i) {
@@ -278,11 +283,7 @@ int16_t host_req31(const char* path) {
 
 char* host_req32(int16_t w) {
     static char record[record_size];
-    char* text = indexed_request(REQ_32, record, static_cast<uint16_t>(w));
-    if (text) {
-        upper_case_ascii(text);
-    }
-    return text;
+    return upper_cased_indexed_request(REQ_32, record, static_cast<uint16_t>(w));
 }
 
 int16_t host_req35() {

@@ -463,12 +463,23 @@ RunOutcome Scheduler::idle_outcome() const {
     return any_alive ? RunOutcome::Idle : RunOutcome::AllExited;
 }
 
-RunResult Scheduler::drive(const std::function<bool()>& stop) {
+void Scheduler::require_driver() const {
     if (t_current) {
         fatal("the session can only be driven from outside its tasks");
     }
+}
+
+// Each time the driver has the baton: join the threads of ended tasks, wake the tasks whose
+// deadline has come, and pick the next ready task (null when none is).
+TaskRecord* Scheduler::next_for_driver() {
+    reap_threads();
+    wake_due_deadlines();
+    return next_ready_after(find(last_ran_));
+}
+
+RunResult Scheduler::drive(const std::function<bool()>& stop) {
+    require_driver();
     for (;;) {
-        reap_threads();
         if (livelock_) {
             livelock_ = false;
             empty_polls_ = 0;
@@ -477,8 +488,7 @@ RunResult Scheduler::drive(const std::function<bool()>& stop) {
         if (stop && stop()) {
             return result(RunOutcome::Stopped);
         }
-        wake_due_deadlines();
-        TaskRecord* next = next_ready_after(find(last_ran_));
+        TaskRecord* next = next_for_driver();
         if (!next) {
             return result(idle_outcome());
         }
@@ -516,17 +526,13 @@ RunResult Scheduler::run_for(uint32_t milliseconds) {
 
 RunResult Scheduler::run_interactive(const std::function<bool()>& stop,
                                      const std::function<void(uint32_t timeout_ms)>& pump) {
-    if (t_current) {
-        fatal("the session can only be driven from outside its tasks");
-    }
+    require_driver();
     constexpr uint64_t idle_wait_ms = 50;
     for (;;) {
-        reap_threads();
         if (stop && stop()) {
             return result(RunOutcome::Stopped);
         }
-        wake_due_deadlines();
-        TaskRecord* next = next_ready_after(find(last_ran_));
+        TaskRecord* next = next_for_driver();
         if (!next) {
             if (idle_outcome() == RunOutcome::AllExited) {
                 return result(RunOutcome::AllExited);

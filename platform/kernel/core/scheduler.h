@@ -127,6 +127,8 @@ class Scheduler {
     void task_main(TaskRecord* task);
     void run_at_exit_handlers(TaskRecord* task);
     void finish(TaskRecord* task, bool killed);
+    void require_driver() const;
+    TaskRecord* next_for_driver();
     RunResult drive(const std::function<bool()>& stop);
     RunResult result(RunOutcome outcome) const;
     RunOutcome idle_outcome() const;
