@@ -1,7 +1,9 @@
 #include "launcher/session_setup.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace launcher {
 
@@ -39,6 +41,18 @@ platform::SessionConfig interactive_session_config(const Options& options) {
     config.clock = platform::ClockMode::Real;
     config.scheduling = platform::SchedulingMode::Interactive;
     config.environment = {"PATH=Z:\\"};
+    return config;
+}
+
+std::optional<platform::SessionConfig> prepared_session_config(const Options& options) {
+    platform::SessionConfig config = interactive_session_config(options);
+    std::error_code error;
+    std::filesystem::create_directories(config.state_dir, error);
+    if (error) {
+        std::fprintf(stderr, "velora: cannot create the state folder %s: %s\n",
+                     config.state_dir.c_str(), error.message().c_str());
+        return std::nullopt;
+    }
     return config;
 }
 

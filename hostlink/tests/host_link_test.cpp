@@ -158,7 +158,6 @@ TEST_F(HostLinkTest, ColourBytesGoOutAsSlotNumbers) {
 }
 
 TEST_F(HostLinkTest, TerminationWhileWaitingEndsWithCode3AfterTheExitRequests) {
-    console.keys = {'y'};
     console.triggers = {{REQ_GETKEY, 1, Reaction::Terminate}};
     EXPECT_EQ(run_with("key"), 3);
     EXPECT_EQ(console.codes(), (Codes{33, 22, 18, 17, 13, 50}));

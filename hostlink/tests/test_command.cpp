@@ -1,5 +1,6 @@
 // A command for the runtime's tests: its first argument names what it exercises.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "hostlink/hostlink.h"
@@ -120,6 +121,10 @@ int16_t command_main() {
         show_files();
     } else if (std::strcmp(scenario, "text") == 0 && argc > 2) {
         show_text_answers(argv[2]);
+    } else if (std::strcmp(scenario, "polls") == 0 && argc > 2) {
+        for (long i = std::atol(argv[2]); i > 0; --i) {
+            host_poll();
+        }
     } else if (std::strcmp(scenario, "fail") == 0) {
         host_error("Invalid switch");
         return 1;

@@ -89,15 +89,19 @@ void HostShell::serve(uint16_t code, LPARAM lparam) {
         default:
             break;
     }
+    bool ending = reaction == Reaction::Terminate || reaction == Reaction::TerminateThenDone;
     if (memory || !carries_block(code)) {
         if (std::optional<std::string> bytes = console_.scripted_answer(code); bytes && memory) {
             std::memcpy(block.data(), bytes->data(), std::min(bytes->size(), block.size()));
+        } else if (ending && (code == REQ_GETKEY || code == REQ_GETLINE)) {
+            // A command that is being ended does not wait for the user: its input is cancelled.
+            code == REQ_GETKEY ? put_word(block, 0xFFFF) : put_none(block);
         } else {
             answer(code, block);
         }
     }
     unlock();
-    if (reaction == Reaction::Terminate || reaction == Reaction::TerminateThenDone) {
+    if (ending) {
         reply(REPLY_TERMINATE);
     }
     if (reaction != Reaction::Terminate) {

@@ -9,7 +9,7 @@ namespace velora_host {
 
 namespace {
 
-constexpr UINT WM_RUN_COMMAND = WM_USER + 1;
+constexpr UINT WM_RUN_WORK = WM_USER + 1;
 constexpr UINT WM_COMMAND_ENDED = WM_USER + 2;
 
 // The shells of the running session by their main window; the window procedure finds its
@@ -50,9 +50,7 @@ int HostShell::body() {
     window_ = CreateWindow("Velora", "Velora", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, HWND(), HMENU(),
                            HINSTANCE(), nullptr);
     shells()[window_.value()] = this;
-    if (pending_) {
-        PostMessage(window_, WM_RUN_COMMAND, 0, 0);
-    }
+    run_queued_work();
     MSG message;
     while (GetMessage(&message, HWND(), 0, 0)) {
         TranslateMessage(&message);
@@ -69,8 +67,8 @@ LRESULT HostShell::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lp
             case WM_HOSTLINK:
                 shell->serve(static_cast<uint16_t>(wparam), lparam);
                 return 0;
-            case WM_RUN_COMMAND:
-                shell->start_command();
+            case WM_RUN_WORK:
+                shell->run_queued_work();
                 return 0;
             case WM_COMMAND_ENDED:
                 shell->command_ended();
@@ -86,10 +84,23 @@ LRESULT HostShell::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lp
 }
 
 void HostShell::run(TypedCommand command, std::optional<std::string> tail) {
-    pending_ = std::move(command);
-    pending_tail_ = std::move(tail);
+    in_host_task([this, command = std::move(command), tail = std::move(tail)] {
+        start_command(command, tail);
+    });
+}
+
+void HostShell::in_host_task(std::function<void()> work) {
+    work_.push_back(std::move(work));
     if (window_) {
-        PostMessage(window_, WM_RUN_COMMAND, 0, 0);
+        PostMessage(window_, WM_RUN_WORK, 0, 0);
+    }
+}
+
+void HostShell::run_queued_work() {
+    while (!work_.empty()) {
+        std::function<void()> work = std::move(work_.front());
+        work_.pop_front();
+        work();
     }
 }
 
@@ -99,13 +110,12 @@ void HostShell::quit() {
     }
 }
 
-void HostShell::start_command() {
-    if (!pending_ || running_) {
+void HostShell::start_command(TypedCommand command, std::optional<std::string> tail) {
+    if (running_) {
+        console_.error("A command is still running");
         return;
     }
-    command_ = std::move(*pending_);
-    pending_.reset();
-    std::string tail = pending_tail_.value_or(std::to_string(window_.value()));
+    command_ = std::move(command);
     reported_exit_.reset();
     link_ = HWND();
     link_block_ = HGLOBAL();
@@ -115,7 +125,10 @@ void HostShell::start_command() {
     uint16_t error = 0;
     std::optional<platform::LocatedFile> file =
         modules.locate(program_file(command_.program), error);
-    uint16_t started = file ? modules.start_program({*file, tail, SW_SHOWNORMAL, {}}) : 0;
+    uint16_t started =
+        file ? modules.start_program(
+                   {*file, tail.value_or(std::to_string(window_.value())), SW_SHOWNORMAL, {}})
+             : 0;
     if (started < 32) {
         console_.error("Bad command or file name");
         command_task_ = 0;

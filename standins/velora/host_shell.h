@@ -5,6 +5,7 @@
 // handshake and attributes every later request to that command.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class HostShell final : public platform::TaskObserver {
     // that it inherits the host's current directory. `tail` replaces the command tail, which is
     // otherwise the host window's handle in decimal.
     void run(TypedCommand command, std::optional<std::string> tail = std::nullopt);
+    // Queues `work` to run in the host's task.
+    void in_host_task(std::function<void()> work);
     bool command_running() const { return running_; }
     // The code the command reported at its exit, or else the code its task ended with.
     // 1 when the command could not be started.
@@ -51,7 +54,8 @@ class HostShell final : public platform::TaskObserver {
   private:
     static LRESULT procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     int body();
-    void start_command();
+    void start_command(TypedCommand command, std::optional<std::string> tail);
+    void run_queued_work();
     void command_ended();
     void serve(uint16_t code, LPARAM lparam);
     void answer(uint16_t code, Block block);
@@ -62,8 +66,7 @@ class HostShell final : public platform::TaskObserver {
     platform::Scheduler& scheduler_;
     Console& console_;
     HWND window_;
-    std::optional<TypedCommand> pending_;
-    std::optional<std::string> pending_tail_;
+    std::deque<std::function<void()>> work_;
     TypedCommand command_;
     bool running_ = false;
     platform::TaskId command_task_ = 0;
