@@ -26,6 +26,9 @@ class CommandWindow {
             std::optional<std::string> line = session_.console().read_line();
             if (!line) {
                 session_.console().print("\n");
+                if (velora_host::TerminalConsole::take_interrupt()) {
+                    continue;  // Ctrl+C at the prompt gives a new prompt
+                }
                 finish();
                 return;
             }

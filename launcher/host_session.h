@@ -15,7 +15,7 @@ class HostSession {
     explicit HostSession(const platform::SessionConfig& config);
 
     velora_host::HostShell& shell() { return shell_; }
-    velora_host::Console& console() { return console_; }
+    velora_host::TerminalConsole& console() { return console_; }
 
     // Runs the session until `done` says so; false (after a report on stderr) when it came to
     // rest first, so that nothing could ever make `done` true.

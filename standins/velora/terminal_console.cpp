@@ -174,17 +174,29 @@ int16_t TerminalConsole::read_key() {
     clear_progress();
     std::fflush(stdout);
     RawTerminal raw;
-    unsigned char byte = 0;
-    ssize_t got = ::read(STDIN_FILENO, &byte, 1);
-    return got == 1 ? static_cast<int16_t>(byte) : int16_t(-1);
+    std::optional<char> byte = read_byte();
+    return byte ? static_cast<int16_t>(static_cast<unsigned char>(*byte)) : int16_t(-1);
 }
 
-// Reads stdin itself rather than through a stream, waiting in short slices so that a Ctrl+C
-// (caught on whichever thread) cancels the line.
 std::optional<std::string> TerminalConsole::read_line() {
     clear_progress();
     std::fflush(stdout);
     std::string line;
+    for (std::optional<char> byte = read_byte(); byte; byte = read_byte()) {
+        if (*byte == '\n') {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            return line;
+        }
+        line += *byte;
+    }
+    return line.empty() || g_interrupted ? std::nullopt : std::optional<std::string>(line);
+}
+
+// Reads stdin itself rather than through a stream, waiting in short slices so that a Ctrl+C
+// (caught on whichever thread) ends the wait; nothing at the end of input or after Ctrl+C.
+std::optional<char> TerminalConsole::read_byte() {
     for (;;) {
         if (g_interrupted) {
             return std::nullopt;
@@ -198,22 +210,15 @@ std::optional<std::string> TerminalConsole::read_line() {
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got <= 0) {
-            return line.empty() ? std::nullopt : std::optional<std::string>(line);
-        }
-        if (byte == '\n') {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            return line;
-        }
-        line += byte;
+        return got == 1 ? std::optional<char>(byte) : std::nullopt;
     }
 }
 
+bool TerminalConsole::take_interrupt() { return g_interrupted.exchange(false); }
+
 Reaction TerminalConsole::react(uint16_t /*code*/, std::string_view /*payload*/) {
     // The command still gets REPLY_DONE: its exit requests must be answered too.
-    return g_interrupted.exchange(false) ? Reaction::TerminateThenDone : Reaction::Answer;
+    return take_interrupt() ? Reaction::TerminateThenDone : Reaction::Answer;
 }
 
 void TerminalConsole::protocol_error(std::string_view what) {

@@ -32,7 +32,11 @@ class TerminalConsole final : public Console {
     void protocol_error(std::string_view what) override;
     void command_exited(int16_t code) override;
 
+    // True once after a Ctrl+C that no command has taken.
+    static bool take_interrupt();
+
   private:
+    static std::optional<char> read_byte();
     void show_colour(int slot);
     void draw_progress();
     void clear_progress();
