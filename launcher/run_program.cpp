@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <system_error>
 #include <thread>
 
 #include "kernel/core/scheduler.h"
@@ -13,14 +12,11 @@
 namespace launcher {
 
 int run_program(const Options& options) {
-    platform::SessionConfig config = interactive_session_config(options);
-    std::error_code error;
-    std::filesystem::create_directories(config.state_dir, error);
-    if (error) {
-        std::fprintf(stderr, "velora: cannot create the state folder %s: %s\n",
-                     config.state_dir.c_str(), error.message().c_str());
+    std::optional<platform::SessionConfig> prepared = prepared_session_config(options);
+    if (!prepared) {
         return 1;
     }
+    const platform::SessionConfig& config = *prepared;
     platform::Session session(config);
     auto& modules = session.service<platform::ModuleRegistry>();
     uint16_t dos_error = 0;
