@@ -82,25 +82,24 @@ static void show_names(const char* path, const char* temporary, ShownNames* show
 }
 
 static int16_t replace_source(const char* path, const char* temporary) {
+    int deleted = dos_unlink(path) == 0;
+    if (deleted && dos_rename(temporary, path) == 0) {
+        return 0;
+    }
     ShownNames shown;
+    show_names(path, temporary, &shown);
     char message[600];
-    if (dos_unlink(path) != 0) {
-        show_names(path, temporary, &shown);
+    if (!deleted) {
         std::snprintf(message, sizeof message,
                       "Unable to replace %s: it is unchanged, and the converted file is %s",
                       shown.source, shown.temporary);
-        host_error(message);
-        return 1;
-    }
-    if (dos_rename(temporary, path) != 0) {
-        show_names(path, temporary, &shown);
+    } else {
         std::snprintf(message, sizeof message,
                       "Unable to rename %s to %s: the converted file keeps its temporary name",
                       shown.temporary, shown.source);
-        host_error(message);
-        return 1;
     }
-    return 0;
+    host_error(message);
+    return 1;
 }
 
 int16_t convert_file(const char* path, const LineEndConversion* conversion, char* buffer) {

@@ -34,6 +34,10 @@ TEST_P(ConversionTest, WritesExactlyTheConvertedBytes) {
     EXPECT_EQ(files_on_c(), Names{"DATA.TXT"});
 }
 
+std::string case_name(const ::testing::TestParamInfo<ConversionCase>& param_info) {
+    return param_info.param.name;
+}
+
 const std::string full_chunk = bytes(4095, 'x') + '\n';
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,9 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"ChunkOfLfsDoubles", "tocrlf", bytes(4096, '\n'), crlf_lines(4096)},
         ConversionCase{"ChunksOfLfsAfterText", "tocrlf", "x" + bytes(9000, '\n'),
                        "x" + crlf_lines(9000)}),
-    [](const ::testing::TestParamInfo<ConversionCase>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     ToLf, ConversionTest,
@@ -73,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"ChunkOfCrsVanishes", "tolf", bytes(4096, '\r') + "z", "z"},
                       ConversionCase{"ConvertedTextComesBack", "tolf", "x" + crlf_lines(9000),
                                      "x" + bytes(9000, '\n')}),
-    [](const ::testing::TestParamInfo<ConversionCase>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    case_name);
 
 }  // namespace
 }  // namespace line_ends_testing
