@@ -27,6 +27,16 @@ TEST_F(LineEndsTest, NamesEachFileAndSumsUpThroughDisplayNames) {
     EXPECT_EQ(console.errors(), Errors{});
 }
 
+TEST_F(LineEndsTest, AsksTheHostForTheFileListAndEveryNameItShows) {
+    put_file("A.TXT", "a\n");
+    EXPECT_EQ(run("tolf a.txt"), 0);
+    EXPECT_EQ(console.codes(),
+              (std::vector<uint16_t>{REQ_HANDSHAKE, REQ_ARGLINE, REQ_SWITCHES, REQ_ARG_ERROR,
+                                     REQ_ARGC, REQ_ARG_PATTERN, REQ_LIST_FILES, REQ_LISTED_FILE,
+                                     REQ_DISPLAY_NAME, REQ_PRINT, REQ_ARG_PATTERN, REQ_DISPLAY_NAME,
+                                     REQ_PRINT, REQ_PROGRESS_END, REQ_MODE0, REQ_EXIT}));
+}
+
 TEST_F(LineEndsTest, FirstSwitchDecides) {
     struct Case {
         const char* typed;

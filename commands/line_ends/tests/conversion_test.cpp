@@ -23,6 +23,10 @@ struct ConversionCase {
     std::string after;
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ConversionTest : public LineEndsTest, public ::testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(ConversionTest, WritesExactlyTheConvertedBytes) {

@@ -80,6 +80,14 @@ TEST_F(StopAtFailingFileTest, FailedRenameKeepsTheConvertedTextInTheTemporaryFil
     EXPECT_EQ(files_on_c(), (Names{"A.TXT", "C.TXT", "TEMP.TMP"}));
 }
 
+TEST_F(StopAtFailingFileTest, EndedByTheHostBetweenFilesLeavesNoTemporaryFile) {
+    console.triggers = {{REQ_DISPLAY_NAME, 2, velora_host::Reaction::Terminate}};
+    EXPECT_EQ(run("tocrlf *.txt"), 3);
+    EXPECT_EQ(file_text("A.TXT"), "a\r\n");
+    EXPECT_TRUE(b_untouched());
+    EXPECT_EQ(files_on_c(), (Names{"A.TXT", "B.TXT", "C.TXT"}));
+}
+
 TEST_F(LineEndsTest, FilesInTheWayOfTheTemporaryFileSurvive) {
     struct Case {
         const char* converted;
