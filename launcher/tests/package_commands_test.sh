@@ -1,0 +1,47 @@
+#!/bin/sh
+# The package's commands as a person runs them from a Linux shell: `velora COMMAND ARGS` in the
+# current directory, its output, its messages and its exit status.
+# usage: package_commands_test.sh VELORA
+set -u
+velora=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_STATE_HOME="$work/state"
+cd "$work" || exit 1
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# expect STATUS STDOUT-PATTERN STDERR-PATTERN -- COMMAND... (an empty pattern is not checked)
+expect() {
+    status=$1 out_pattern=$2 err_pattern=$3
+    shift 4
+    "$@" >"$work/out" 2>"$work/err"
+    got=$?
+    [ "$got" -eq "$status" ] || fail "$* exited $got, expected $status"
+    [ -z "$out_pattern" ] || grep -q -- "$out_pattern" "$work/out" ||
+        fail "$* printed: $(cat "$work/out")"
+    [ -z "$err_pattern" ] || grep -q -- "$err_pattern" "$work/err" ||
+        fail "$* reported: $(cat "$work/err")"
+}
+
+printf 'one\ntwo\n' >notes.txt
+expect 0 'NOTES   .TXT' '' -- "$velora" tocrlf notes.txt
+[ "$(od -An -c notes.txt | tr -d ' \n')" = 'one\r\ntwo\r\n' ] || fail "notes.txt not converted"
+expect 0 '1 file(s) convert from DOS to Unix in C:\\NOTES.TXT' '' -- "$velora" tolf notes.txt
+[ "$(cat notes.txt)" = "$(printf 'one\ntwo')" ] || fail "notes.txt not converted back"
+
+printf 'x\n' >'Long Name.txt'
+expect 0 'LONGNA~1.TXT' '' -- "$velora" tocrlf "$work/Long Name.txt"
+expect 0 '2 file(s) convert from DOS to Unix in C:\\\*.TXT' '' -- "$velora" tolf '*.txt'
+
+expect 0 'Version 1.0' '' -- "$velora" tocrlf -v
+expect 1 '' 'Path or file not found' -- "$velora" tocrlf nosuch.txt
+expect 1 '' 'To many or few arguments' -- "$velora" tocrlf a b
+expect 1 '' 'Invalid switch' -- "$velora" tolf -x notes.txt
+expect 1 '' 'not on a mapped drive' -- "$velora" tocrlf /etc/hostname
+
+[ "$failures" -eq 0 ]
