@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ struct ArgumentCase {
     const char* first_line;  // of the transcript
 };
 
+void PrintTo(const ArgumentCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(c.typed));
+}
+
 class AlmanacArgumentTest : public AlmanacTest,
                             public ::testing::WithParamInterface<ArgumentCase> {};
 
@@ -169,6 +174,10 @@ struct RefusalCase {
     std::vector<std::string> errors;
     const char* transcript;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(c.typed));
+}
 
 class AlmanacRefusalTest : public AlmanacTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ struct BandCase {
     const char* typed;
     std::string shown;
 };
+
+void PrintTo(const BandCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(c.typed));
+}
 
 class BigtextBandTest : public BigtextTest, public ::testing::WithParamInterface<BandCase> {};
 
@@ -135,6 +140,10 @@ struct RefusalCase {
     int exit_code;
     const char* transcript;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(c.typed));
+}
 
 class BigtextRefusalTest : public BigtextTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct BandCase {
     std::string shown;
 };
 
+void PrintTo(const BandCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(c.typed));
+}
+
 class GothicBandTest : public GothicTest, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(GothicBandTest, FillsBandsUpToTheLineWidth) {
@@ -97,6 +102,11 @@ struct TypedLineCase {
     uint16_t console_width;
     std::string shown;
 };
+
+void PrintTo(const TypedLineCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(c.line)) << " in " << c.console_width
+         << " columns";
+}
 
 class GothicPromptTest : public GothicTest, public ::testing::WithParamInterface<TypedLineCase> {};
 
@@ -164,6 +174,10 @@ struct RefusalCase {
     int exit_code;
     const char* transcript;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(c.typed));
+}
 
 class GothicRefusalTest : public GothicTest, public ::testing::WithParamInterface<RefusalCase> {};
 
