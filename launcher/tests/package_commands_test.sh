@@ -44,4 +44,9 @@ expect 1 '' 'To many or few arguments' -- "$velora" tocrlf a b
 expect 1 '' 'Invalid switch' -- "$velora" tolf -x notes.txt
 expect 1 '' 'not on a mapped drive' -- "$velora" tocrlf /etc/hostname
 
+expect 0 ' 1  2 14 15 16 ' '' -- "$velora" almanac 9 1752
+expect 0 "$(LC_ALL=C date +%b) $(date +%Y)" '' -- "$velora" almanac
+expect 0 '^ ##  ##' '' -- "$velora" bigtext Hello
+expect 1 '' 'Invalid switch' -- "$velora" gothic -x Hello
+
 [ "$failures" -eq 0 ]
