@@ -71,7 +71,7 @@ static int extract_file(TarArchive* archive, const TarMember* member, const char
     }
     make_parent_directory(path);
     int output;
-    int ok = open_output_file(path, member->size, &output);
+    int ok = open_output_file(path, member->size, archive->path, &output);
     if (ok) {
         ok = copy_member_data(archive, output, member->size, buffer);
         dos_close(output);

@@ -7,6 +7,7 @@
 #include "tar_header.h"
 
 struct TarArchive {
+    const char* path;  // full and upper-case
     int handle;
     uint32_t length;
     uint32_t position;

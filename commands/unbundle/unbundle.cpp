@@ -66,7 +66,7 @@ static void upper_case_ascii(char* text) {
 static void walk_archive(int handle, const char* path) {
     DWORD length = 0;
     dos_filelength(handle, &length);
-    TarArchive archive = {handle, length, 0};
+    TarArchive archive = {path, handle, length, 0};
     host_progress_start(static_cast<int32_t>(length));
     if (list_only) {
         list_archive(&archive, path);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hostlink/wire.h"
 #include "unbundle_fixture.h"
 
 namespace unbundle_testing {
@@ -95,6 +96,31 @@ TEST_F(UnbundlePromptTest, AFileThatCannotBeReplacedStopsTheExtraction) {
     EXPECT_EQ(run("unbundle box.tar"), 1);
     EXPECT_EQ(console.errors(), (std::vector<std::string>{"Unable to create file"}));
     EXPECT_EQ(file_text("WORK/A.TXT"), "old");
+    EXPECT_EQ(console.transcript().find("unpacked"), std::string::npos);
+}
+
+TEST_F(UnbundlePromptTest, TheArchiveBeingReadIsNeverReplaced) {
+    put_file("WORK/BOX.TAR", tar_member({"a.txt", "new"}) + tar_member({"box.tar", "tiny"}) +
+                                 tar_member({"b.txt", "b"}) + tar_end());
+    std::string archive = file_text("WORK/BOX.TAR");
+    console.keys = {'a'};
+    EXPECT_EQ(run("unbundle box.tar"), 1);
+    EXPECT_EQ(console.errors(),
+              (std::vector<std::string>{"Unable to replace the archive being read"}));
+    EXPECT_TRUE(file_text("WORK/BOX.TAR") == archive);
+
+    console.keys = {'n'};
+    console.lines = {"..\\work\\box.tar"};
+    EXPECT_EQ(run("unbundle box.tar"), 1);
+    EXPECT_EQ(console.errors().back(), "Unable to replace the archive being read");
+    EXPECT_TRUE(file_text("WORK/BOX.TAR") == archive);
+}
+
+TEST_F(UnbundlePromptTest, TheHostEndingTheCommandStopsTheExtraction) {
+    put_file("WORK/BOX.TAR", tar_member({"x.txt", std::string(5000, 'x')}) + tar_end());
+    console.triggers = {{REQ_PROGRESS_STEP, 2, velora_host::Reaction::Terminate}};
+    EXPECT_EQ(run("unbundle box.tar"), 3);
+    EXPECT_EQ(file_text("WORK/X.TXT"), std::string(4096, 'x'));
     EXPECT_EQ(console.transcript().find("unpacked"), std::string::npos);
 }
 
