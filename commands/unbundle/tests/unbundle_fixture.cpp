@@ -25,14 +25,4 @@ std::vector<std::string> UnbundleTest::drive_contents() const {
     return entries;
 }
 
-std::vector<std::string> UnbundleTest::payloads(uint16_t code) const {
-    std::vector<std::string> texts;
-    for (const velora_host::RecordedRequest& request : console.requests()) {
-        if (request.code == code) {
-            texts.push_back(request.payload);
-        }
-    }
-    return texts;
-}
-
 }  // namespace unbundle_testing

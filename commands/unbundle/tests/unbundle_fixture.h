@@ -17,8 +17,6 @@ class UnbundleTest : public velora_host::testing::CommandTest {
     void work_in(const std::string& folder);
     // Every file and folder below drive C:, as "DIR/" and "DIR/FILE" relative host paths.
     std::vector<std::string> drive_contents() const;
-    // The texts of the requests with this code, in order.
-    std::vector<std::string> payloads(uint16_t code) const;
 };
 
 }  // namespace unbundle_testing
