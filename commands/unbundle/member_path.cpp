@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ascii_case.h"
+
 static const int NAME_CHARS = 8;
 static const int EXTENSION_CHARS = 3;
 
@@ -40,14 +42,6 @@ static int convert_component(const char* component, int length, int is_last, cha
         }
     }
     return written;
-}
-
-static void upper_case_ascii(char* text) {
-    for (; *text; ++text) {
-        if (*text >= 'a' && *text <= 'z') {
-            *text = static_cast<char>(*text - 'a' + 'A');
-        }
-    }
 }
 
 int form_member_path(const char* name, char* path) {

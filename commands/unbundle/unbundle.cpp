@@ -4,6 +4,7 @@
 
 #include "archive_extraction.h"
 #include "archive_listing.h"
+#include "ascii_case.h"
 #include "hostlink/hostlink.h"
 
 static const int16_t VERSION_MAJOR = 1;
@@ -29,12 +30,9 @@ static int read_switches() {
 }
 
 static int equals_ignoring_case(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        char x = *a >= 'a' && *a <= 'z' ? static_cast<char>(*a - 'a' + 'A') : *a;
-        char y = *b >= 'a' && *b <= 'z' ? static_cast<char>(*b - 'a' + 'A') : *b;
-        if (x != y) {
-            return 0;
-        }
+    while (*a && upper_ascii(*a) == upper_ascii(*b)) {
+        ++a;
+        ++b;
     }
     return *a == *b;
 }
@@ -53,14 +51,6 @@ static int tar_archive_name(char* path) {
         return 1;
     }
     return equals_ignoring_case(dot, ".TAR");
-}
-
-static void upper_case_ascii(char* text) {
-    for (; *text; ++text) {
-        if (*text >= 'a' && *text <= 'z') {
-            *text = static_cast<char>(*text - 'a' + 'A');
-        }
-    }
 }
 
 static void walk_archive(int handle, const char* path) {
