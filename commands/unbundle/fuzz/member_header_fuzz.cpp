@@ -1,0 +1,62 @@
+// libFuzzer target: any 512 bytes as a tar header. Decoding must stay inside its buffers, and the
+// member path must be a relative DOS path of 8.3 components with no "." or ".." among them.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "member_time.h"
+#include "tar_header.h"
+
+namespace {
+
+void require(bool holds) {
+    if (!holds) {
+        __builtin_trap();
+    }
+}
+
+void check_component(const char* start, size_t length) {
+    require(length > 0);
+    require(!(length == 1 && start[0] == '.'));
+    require(!(length == 2 && start[0] == '.' && start[1] == '.'));
+    const char* dot = static_cast<const char*>(std::memchr(start, '.', length));
+    size_t name_length = dot ? static_cast<size_t>(dot - start) : length;
+    require(name_length >= 1 && name_length <= 8);
+    if (dot) {
+        size_t extension_length = length - name_length - 1;
+        require(extension_length <= 3);
+        require(!std::memchr(dot + 1, '.', extension_length));
+    }
+}
+
+void check_path(const char* path) {
+    size_t length = std::strlen(path);
+    require(length < MEMBER_PATH_SIZE);
+    require(!std::strchr(path, '/'));
+    const char* start = path;
+    while (length > 0) {
+        const char* end = std::strchr(start, '\\');
+        size_t component = end ? static_cast<size_t>(end - start) : std::strlen(start);
+        check_component(start, component);
+        if (!end) {
+            break;
+        }
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    char header[TAR_BLOCK] = {};
+    std::memcpy(header, data, size < sizeof header ? size : sizeof header);
+    TarMember member;
+    decode_header(header, &member);
+    require(std::strlen(member.name) <= TAR_NAME_LENGTH);
+    require(std::strlen(member.link_target) <= TAR_NAME_LENGTH);
+    check_path(member.path);
+    MemberDate shown;
+    format_member_time(member.time, &shown);
+    require(std::strlen(shown.date) == 9 && std::strlen(shown.time) == 5);
+    return 0;
+}

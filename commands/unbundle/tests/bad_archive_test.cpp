@@ -1,0 +1,98 @@
+// Damaged and cut archives: a clear message, nothing written from the damaged member, no
+// totals, exit code 1; members before the damage are listed or extracted as usual.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "unbundle_fixture.h"
+
+namespace unbundle_testing {
+namespace {
+
+struct DamageCase {
+    const char* what;
+    std::string archive;
+    std::string error;
+};
+
+class UnbundleBadArchiveTest : public UnbundleTest {
+  protected:
+    std::vector<DamageCase> damage_cases() const {
+        std::string good = tar_member({"good.txt", "fine"});
+        std::string long_member = tar_member({"long.txt", std::string(1000, 'l')});
+        return {
+            {"cut inside the data", good + long_member.substr(0, 512 + 600),
+             "Damaged archive: it ends inside long.txt"},
+            {"size beyond the end",
+             good +
+                 tar_member(
+                     with_size_field({"big.txt", "tiny"}, std::string("77777777\0\0\0\0", 12))) +
+                 tar_end(),
+             "Damaged archive: it ends inside big.txt"},
+            {"size not octal",
+             good +
+                 tar_member(
+                     with_size_field({"odd.txt", "x"}, std::string("12x\0\0\0\0\0\0\0\0\0", 12))) +
+                 tar_end(),
+             "Damaged archive: no readable size for odd.txt"},
+            {"header of 0xFF", good + std::string(512, '\xFF') + tar_end(),
+             "Damaged archive: no readable size for " + std::string(100, '\xFF')},
+            {"cut inside a header", good + tar_header({"next.txt"}).substr(0, 300),
+             "Damaged archive: it ends inside a member header"},
+        };
+    }
+};
+
+TEST_F(UnbundleBadArchiveTest, DamageStopsTheExtractionWithAMessage) {
+    work_in("WORK");
+    for (const DamageCase& c : damage_cases()) {
+        put_file("WORK/BAD.TAR", c.archive);
+        size_t shown_before = console.transcript().size();
+        size_t errors_before = console.errors().size();
+        EXPECT_EQ(run("unbundle bad.tar"), 1) << c.what;
+        ASSERT_EQ(console.errors().size(), errors_before + 1) << c.what;
+        EXPECT_EQ(console.errors().back(), c.error) << c.what;
+        EXPECT_EQ(drive_contents(),
+                  (std::vector<std::string>{"WORK/", "WORK/BAD.TAR", "WORK/GOOD.TXT"}))
+            << c.what;
+        EXPECT_EQ(console.transcript().find("unpacked", shown_before), std::string::npos) << c.what;
+        std::filesystem::remove(drive_c() / "WORK/GOOD.TXT");
+    }
+}
+
+TEST_F(UnbundleBadArchiveTest, DamageEndsTheListingWithAMessage) {
+    for (const DamageCase& c : damage_cases()) {
+        put_file("BAD.TAR", c.archive);
+        size_t shown_before = console.transcript().size();
+        EXPECT_EQ(run("unbundle /d bad.tar"), 1) << c.what;
+        EXPECT_EQ(console.errors().back(), c.error) << c.what;
+        std::string shown = console.transcript().substr(shown_before);
+        EXPECT_NE(shown.find("{8}good.txt\n"), std::string::npos) << c.what;
+        EXPECT_EQ(shown.find("file(s)"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(UnbundleBadArchiveTest, AnUnreadableSizeIsListedAsMinusOne) {
+    put_file("BAD.TAR", tar_member(with_size_field({"odd.txt"}, std::string(12, ' '))) + tar_end());
+    run("unbundle /d bad.tar");
+    EXPECT_NE(console.transcript().find(" {2}ODD     .TXT {4}       -1 {5} 1.Jan.70"),
+              std::string::npos)
+        << console.transcript();
+}
+
+TEST_F(UnbundleBadArchiveTest, MembersWithoutAUsablePathAreSkipped) {
+    work_in("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE");
+    put_file("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/X.TAR",
+             tar_member({"averylongdir/anotherlongdir/yetanotherdir/file.txt", "deep"}) +
+                 tar_member({"..", "dots"}) + tar_member({"kept.txt", "kept"}) + tar_end());
+    EXPECT_EQ(run("unbundle x.tar"), 1);
+    EXPECT_EQ(console.errors(),
+              (std::vector<std::string>{"Member skipped, its path is too long: "
+                                        "averylongdir/anotherlongdir/yetanotherdir/file.txt",
+                                        "Member skipped, it has no file name: .."}));
+    EXPECT_EQ(file_text("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/KEPT.TXT"), "kept");
+    EXPECT_NE(console.transcript().find("{4}     1 {7}file(s) unpacked"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace unbundle_testing
