@@ -214,7 +214,20 @@ std::optional<char> TerminalConsole::read_byte() {
     }
 }
 
-bool TerminalConsole::take_interrupt() { return g_interrupted.exchange(false); }
+std::string TerminalConsole::display_name(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || is_colour_byte(byte)) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
+bool TerminalConsole::take_interrupt() {
+    return g_interrupted.exchange(false);
+}
 
 Reaction TerminalConsole::react(uint16_t /*code*/, std::string_view /*payload*/) {
     // The command still gets REPLY_DONE: its exit requests must be answered too.

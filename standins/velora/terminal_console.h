@@ -28,6 +28,9 @@ class TerminalConsole final : public Console {
     void progress_end() override;
     int16_t read_key() override;
     std::optional<std::string> read_line() override;
+    // Names come from files and archives: control and colour bytes in them are shown as "?" so
+    // that they cannot drive the terminal.
+    std::string display_name(std::string_view text) override;
     Reaction react(uint16_t code, std::string_view payload) override;
     void protocol_error(std::string_view what) override;
     void command_exited(int16_t code) override;

@@ -27,6 +27,12 @@ TEST(TerminalConsoleTest, AfterCtrlCNoInputIsWaitedFor) {
     EXPECT_EQ(console.read_key(), -1);
 }
 
+TEST(TerminalConsoleTest, NamesCannotCarryControlOrColourBytesToTheTerminal) {
+    TerminalConsole console;
+    EXPECT_EQ(console.display_name("a\x1b[2Jb\x84\x7f\tC.TXT"), "a?[2Jb???C.TXT");
+    EXPECT_EQ(console.display_name("C:\\DIR\\\xe9T\xc9.TXT"), "C:\\DIR\\\xe9T\xc9.TXT");
+}
+
 TEST(TerminalConsoleTest, WidthIs80WithoutATerminal) {
     if (isatty(STDOUT_FILENO)) {
         GTEST_SKIP() << "stdout is a terminal here";
