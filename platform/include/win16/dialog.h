@@ -1,0 +1,88 @@
+// Dialog boxes: windows built from a DIALOG template in a module's resources, the dialog
+// procedure that serves them, the keyboard interface and access to their controls.
+//
+// Geometry: a template's coordinates are dialog units. A horizontal unit is a quarter of the
+// dialog font's average character width, a vertical unit an eighth of its cell height; pixels
+// are units × base / 4 (or / 8) rounded to the nearest pixel, halves away from zero. The dialog
+// font is the template's FONT when it has one (DS_SETFONT), otherwise the system font. The
+// dialog's x, y are relative to its owner's client area (the screen without an owner, or with
+// DS_ABSALIGN); cx, cy give its client area, which the frame of the dialog's style surrounds.
+//
+// Keyboard (IsDialogMessage): Tab and Shift+Tab move over WS_TABSTOP controls, the arrow keys
+// within a WS_GROUP group; Enter sends WM_COMMAND with the id of the push button that has the
+// focus (an owner-drawn button counts as one), otherwise the default id (DM_GETDEFID: the id set
+// with DM_SETDEFID, else the first BS_DEFPUSHBUTTON control, else IDOK); Esc sends IDCANCEL
+// whether or not the dialog has a Cancel button; Alt+letter (or the letter alone when the focus
+// does not take characters) finds the control whose text marks that letter with "&": a button is
+// focused and clicked, any other control (a label) passes the focus to the next control. A control
+// keeps keys for itself by answering WM_GETDLGCODE. WM_CLOSE sends IDCANCEL.
+#pragma once
+
+#include "win16/dialog_controls.h"
+#include "win16/geometry.h"
+#include "win16/message_box.h"
+#include "win16/types.h"
+
+struct MSG;
+
+using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
+
+inline constexpr UINT WM_INITDIALOG = 0x0110;
+inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
+
+// Dialog styles.
+inline constexpr DWORD DS_ABSALIGN = 0x0001;
+inline constexpr DWORD DS_SYSMODAL = 0x0002;
+inline constexpr DWORD DS_LOCALEDIT = 0x0020;
+inline constexpr DWORD DS_SETFONT = 0x0040;
+inline constexpr DWORD DS_MODALFRAME = 0x0080;
+inline constexpr DWORD DS_NOIDLEMSG = 0x0100;
+
+// The default push button's id; DM_GETDEFID answers MAKELONG(id, DC_HASDEFID).
+inline constexpr UINT DM_GETDEFID = WM_USER + 0;
+inline constexpr UINT DM_SETDEFID = WM_USER + 1;
+inline constexpr WORD DC_HASDEFID = 0x534B;
+
+// A dialog class reserves DLGWINDOWEXTRA window bytes; a dialog procedure that handles a message
+// and must give it a result stores the result at DWL_MSGRESULT and returns TRUE.
+inline constexpr int DWL_MSGRESULT = 0;
+inline constexpr int DWL_USER = 8;
+inline constexpr int DLGWINDOWEXTRA = 30;
+
+// The template is named by a string or MAKEINTRESOURCE in the given module. -1 when the dialog
+// cannot be made (no such template, a malformed one, a class nobody registered, an owner that is
+// not a window); otherwise EndDialog's value.
+int DialogBox(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure);
+int DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure,
+                   LPARAM init_param);
+// A modeless dialog; 0 when it cannot be made. The caller's message loop passes its messages
+// through IsDialogMessage when it wants the dialog keyboard.
+HWND CreateDialog(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure);
+HWND CreateDialogParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure,
+                       LPARAM init_param);
+// Ends a modal dialog with the result once its procedure returns (a modeless one is hidden).
+void EndDialog(HWND dialog, int result);
+LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// TRUE when the message was the dialog's and has been handled.
+BOOL IsDialogMessage(HWND dialog, MSG* msg);
+
+HWND GetDlgItem(HWND dialog, int id);
+int GetDlgCtrlID(HWND control);
+LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam);
+void SetDlgItemText(HWND dialog, int id, LPCSTR text);
+int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
+// Unsigned values show as 0 … 65535, signed ones as −32768 … 32767.
+void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed);
+// Leading blanks are skipped; a leading '-' is read when signed. Anything after the digits, no
+// digits at all, or a value out of the 16-bit range gives 0 with *translated FALSE.
+UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL is_signed);
+void CheckDlgButton(HWND dialog, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dialog, int id);
+// Checks `check` and clears every other button with an id from first to last.
+void CheckRadioButton(HWND dialog, int first, int last, int check);
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
+// Dialog units to pixels in the dialog's own font.
+void MapDialogRect(HWND dialog, RECT* rect);
+// The system font's base units: width in the low word, height in the high word.
+LONG GetDialogBaseUnits();
