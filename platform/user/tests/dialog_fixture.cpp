@@ -1,5 +1,7 @@
 #include "dialog_fixture.h"
 
+#include <algorithm>
+
 namespace platform::testing {
 
 namespace {
