@@ -81,7 +81,6 @@ void MapDialogRect(HWND dialog, RECT* rect) {
 }
 
 LONG GetDialogBaseUnits() {
-    platform::DialogBaseUnits units =
-        platform::base_units_of(HFONT(GetStockObject(SYSTEM_FONT)));
+    platform::DialogBaseUnits units = platform::base_units_of(HFONT(GetStockObject(SYSTEM_FONT)));
     return MAKELONG(static_cast<WORD>(units.x), static_cast<WORD>(units.y));
 }

@@ -7,6 +7,7 @@
 #include "kernel/resources/resource_image_format.h"
 #include "user/dialog/dialog_table.h"
 #include "user/dialog/dialog_units.h"
+#include "user/window/system_metrics.h"
 #include "user/window/window_manager.h"
 #include "win16/gdi_caps.h"
 #include "win16/gdi_dc.h"
@@ -45,15 +46,13 @@ int16_t clamp_coordinate(int value, int size, int screen) {
 // Sizes the window so that its client area has the template's size, and keeps a pop-up on the
 // screen where it fits.
 void place_dialog(HWND hwnd, POINT origin, int client_width, int client_height) {
-    RECT outer;
-    RECT inner;
-    GetWindowRect(hwnd, &outer);
-    GetClientRect(hwnd, &inner);
-    int width = client_width + (outer.right - outer.left) - (inner.right - inner.left);
-    int height = client_height + (outer.bottom - outer.top) - (inner.bottom - inner.top);
+    DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    RECT insets = nonclient_insets(style);
+    int width = client_width + insets.left + insets.right;
+    int height = client_height + insets.top + insets.bottom;
     int x = origin.x;
     int y = origin.y;
-    if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) {
+    if (!(style & WS_CHILD)) {
         x = clamp_coordinate(x, width, GetSystemMetrics(SM_CXSCREEN));
         y = clamp_coordinate(y, height, GetSystemMetrics(SM_CYSCREEN));
     }
@@ -76,12 +75,12 @@ bool create_control(HWND hwnd, const DialogItemTemplate& item, const DialogReque
     const DialogBaseUnits units = state.units;
     void* creation_data =
         item.creation_data.empty() ? nullptr : const_cast<std::byte*>(item.creation_data.data());
-    HWND control = CreateWindow(
-        item.window_class.c_str(), item.text.c_str(), item.style | WS_CHILD,
-        horizontal_units_to_pixels(item.box.x, units), vertical_units_to_pixels(item.box.y, units),
-        horizontal_units_to_pixels(item.box.cx, units),
-        vertical_units_to_pixels(item.box.cy, units), hwnd, HMENU(item.id), request.instance,
-        creation_data);
+    HWND control = CreateWindow(item.window_class.c_str(), item.text.c_str(), item.style | WS_CHILD,
+                                horizontal_units_to_pixels(item.box.x, units),
+                                vertical_units_to_pixels(item.box.y, units),
+                                horizontal_units_to_pixels(item.box.cx, units),
+                                vertical_units_to_pixels(item.box.cy, units), hwnd, HMENU(item.id),
+                                request.instance, creation_data);
     if (!control) {
         return false;
     }

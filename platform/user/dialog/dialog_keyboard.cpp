@@ -30,9 +30,9 @@ void send_command(HWND dialog, WORD id, HWND control) {
 // Enter: the focused push button's own id (owner-drawn buttons are push buttons too), otherwise
 // the default id. A disabled button is not pressed.
 void press_default(HWND dialog, HWND focus, UINT focus_code) {
-    bool owner_drawn = (focus_code & DLGC_BUTTON) &&
-                       (static_cast<DWORD>(GetWindowLong(focus, GWL_STYLE)) & BS_TYPEMASK) ==
-                           BS_OWNERDRAW;
+    bool owner_drawn =
+        (focus_code & DLGC_BUTTON) &&
+        (static_cast<DWORD>(GetWindowLong(focus, GWL_STYLE)) & BS_TYPEMASK) == BS_OWNERDRAW;
     HWND button;
     WORD id = static_cast<WORD>(IDOK);
     if (focus_code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON) || owner_drawn) {
@@ -161,8 +161,8 @@ bool handle_dialog_message(HWND dialog, const MSG& msg) {
         return false;
     }
     HWND focus = focus_in(dialog);
-    const bool keyboard = msg.message == WM_KEYDOWN || msg.message == WM_CHAR ||
-                          msg.message == WM_SYSCHAR;
+    const bool keyboard =
+        msg.message == WM_KEYDOWN || msg.message == WM_CHAR || msg.message == WM_SYSCHAR;
     const UINT code = keyboard ? dialog_code(focus, msg) : 0;
     bool handled = false;
     if (!(code & DLGC_WANTALLKEYS)) {

@@ -23,8 +23,8 @@ HWND cycle(const std::vector<HWND>& controls, size_t first, size_t last, size_t 
            Test test) {
     const size_t count = last - first;
     for (size_t step = 1; step <= count; ++step) {
-        size_t offset = previous ? (at - first + count - step % count) % count
-                                 : (at - first + step) % count;
+        size_t offset =
+            previous ? (at - first + count - step % count) % count : (at - first + step) % count;
         HWND candidate = controls[first + offset];
         if (test(candidate)) {
             return candidate;

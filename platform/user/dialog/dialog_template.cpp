@@ -11,8 +11,8 @@ namespace {
 
 constexpr uint8_t ordinal_marker = 0xFF;
 
-constexpr std::array<std::string_view, 6> predefined_classes = {
-    "button", "edit", "static", "listbox", "scrollbar", "combobox"};
+constexpr std::array<std::string_view, 6> predefined_classes = {"button",  "edit",      "static",
+                                                                "listbox", "scrollbar", "combobox"};
 
 // Reads forward through the template; every read past the end marks the reader failed and
 // yields zeros, so the caller checks once at the end.

@@ -35,7 +35,9 @@ int vertical_units_to_pixels(int units, DialogBaseUnits base) {
 }
 
 RECT units_to_pixels(const RECT& units, DialogBaseUnits base) {
-    auto x = [&](int value) { return static_cast<int16_t>(horizontal_units_to_pixels(value, base)); };
+    auto x = [&](int value) {
+        return static_cast<int16_t>(horizontal_units_to_pixels(value, base));
+    };
     auto y = [&](int value) { return static_cast<int16_t>(vertical_units_to_pixels(value, base)); };
     return {x(units.left), y(units.top), x(units.right), y(units.bottom)};
 }

@@ -15,14 +15,14 @@ class DialogBoxTest : public DialogTest {
 
     // Ends the dialog with `result` when it receives WM_COMMAND `id`.
     static void end_on_command(WPARAM id, int result) {
-        on_dialog([id, result](HWND dialog, UINT message, WPARAM wparam,
-                               LPARAM) -> std::optional<BOOL> {
-            if (message == WM_COMMAND && wparam == id) {
-                EndDialog(dialog, result);
-                return TRUE;
-            }
-            return std::nullopt;
-        });
+        on_dialog(
+            [id, result](HWND dialog, UINT message, WPARAM wparam, LPARAM) -> std::optional<BOOL> {
+                if (message == WM_COMMAND && wparam == id) {
+                    EndDialog(dialog, result);
+                    return TRUE;
+                }
+                return std::nullopt;
+            });
     }
 };
 

@@ -131,11 +131,10 @@ void DialogTest::register_controls() {
         WNDPROC procedure;
         int extra;
     };
-    for (const Control& control : {Control{"TestButton", test_button, 4},
-                                   Control{"TestEdit", test_edit, 4},
-                                   Control{"TestLabel", test_label, 4},
-                                   Control{"TestMeasured", test_measured, 0},
-                                   Control{"TestDialog", test_dialog_class, DLGWINDOWEXTRA}}) {
+    for (const Control& control :
+         {Control{"TestButton", test_button, 4}, Control{"TestEdit", test_edit, 4},
+          Control{"TestLabel", test_label, 4}, Control{"TestMeasured", test_measured, 0},
+          Control{"TestDialog", test_dialog_class, DLGWINDOWEXTRA}}) {
         WNDCLASS wc;
         wc.style = CS_GLOBALCLASS;
         wc.lpfnWndProc = control.procedure;

@@ -73,18 +73,27 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, DialogCommandKeyTest,
     ::testing::Values(
         CommandCase{"EnterInAFieldPressesTheDefaultButton", "DialogBox", IDC_NAME, {enter}, {IDOK}},
-        CommandCase{"EnterOnAPushButtonPressesThatButton", "DialogBox", IDCANCEL, {enter},
+        CommandCase{
+            "EnterOnAPushButtonPressesThatButton", "DialogBox", IDCANCEL, {enter}, {IDCANCEL}},
+        CommandCase{
+            "EnterWithoutADefaultButtonSendsIdOk", MAKEINTRESOURCE(2), IDC_RED, {enter}, {IDOK}},
+        CommandCase{"EnterOnAnOwnerDrawnButtonSendsItsId",
+                    MAKEINTRESOURCE(2),
+                    IDC_DRAWN,
+                    {enter, escape},
+                    {IDC_DRAWN, IDCANCEL}},
+        CommandCase{"EscapeWithoutACancelButtonSendsIdCancel",
+                    MAKEINTRESOURCE(2),
+                    IDC_RED,
+                    {escape},
                     {IDCANCEL}},
-        CommandCase{"EnterWithoutADefaultButtonSendsIdOk", MAKEINTRESOURCE(2), IDC_RED, {enter},
-                    {IDOK}},
-        CommandCase{"EnterOnAnOwnerDrawnButtonSendsItsId", MAKEINTRESOURCE(2), IDC_DRAWN,
-                    {enter, escape}, {IDC_DRAWN, IDCANCEL}},
-        CommandCase{"EscapeWithoutACancelButtonSendsIdCancel", MAKEINTRESOURCE(2), IDC_RED,
-                    {escape}, {IDCANCEL}},
-        CommandCase{"AltAndAMnemonicPressesItsButton", "DialogBox", IDC_NAME, {{'C', true}},
-                    {IDCANCEL}},
-        CommandCase{"AMnemonicAloneWorksWhereTheFocusTakesNoCharacters", "DialogBox", IDC_FAST,
-                    {{'O'}}, {IDOK}}),
+        CommandCase{
+            "AltAndAMnemonicPressesItsButton", "DialogBox", IDC_NAME, {{'C', true}}, {IDCANCEL}},
+        CommandCase{"AMnemonicAloneWorksWhereTheFocusTakesNoCharacters",
+                    "DialogBox",
+                    IDC_FAST,
+                    {{'O'}},
+                    {IDOK}}),
     [](const ::testing::TestParamInfo<CommandCase>& param) { return param.param.name; });
 
 TEST_F(DialogKeyboardTest, TabMovesOverTheTabStopsInTemplateOrderAndShiftTabGoesBack) {
@@ -96,8 +105,8 @@ TEST_F(DialogKeyboardTest, TabMovesOverTheTabStopsInTemplateOrderAndShiftTabGoes
     }
     type({{VK_TAB, false, true}});
     visited.push_back(focus_id());
-    EXPECT_EQ(visited,
-              (std::vector<int>{IDC_NAME, IDC_FAST, IDC_COUNT, IDOK, IDCANCEL, IDC_NAME, IDCANCEL}));
+    EXPECT_EQ(visited, (std::vector<int>{IDC_NAME, IDC_FAST, IDC_COUNT, IDOK, IDCANCEL, IDC_NAME,
+                                         IDCANCEL}));
     EXPECT_TRUE(commands().empty());
 }
 
