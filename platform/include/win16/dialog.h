@@ -2,20 +2,27 @@
 // procedure that serves them, the keyboard interface and access to their controls.
 //
 // Geometry: a template's coordinates are dialog units. A horizontal unit is a quarter of the
-// dialog font's average character width, a vertical unit an eighth of its cell height; pixels
-// are units × base / 4 (or / 8) rounded to the nearest pixel, halves away from zero. The dialog
-// font is the template's FONT when it has one (DS_SETFONT), otherwise the system font. The
-// dialog's x, y are relative to its owner's client area (the screen without an owner, or with
-// DS_ABSALIGN); cx, cy give its client area, which the frame of the dialog's style surrounds.
+// dialog font's average character width, a vertical unit an eighth of its cell height; each of
+// x, y, cx, cy is converted on its own to units × base / 4 (or / 8) pixels, rounded to the nearest
+// pixel with halves away from zero. The dialog font is the template's FONT when it has one
+// (DS_SETFONT; its controls then get WM_SETFONT with it), otherwise the system font. A pop-up
+// dialog's window has its top-left corner at x, y from its owner's client area (from the screen
+// without an owner or with DS_ABSALIGN) and is moved back onto the screen where it fits; cx, cy
+// give its client area, which the frame of the dialog's style surrounds. Controls keep the
+// template's order (the first one is GW_CHILD); a numbered control text (an icon's resource
+// number) reaches the control as "#n".
 //
-// Keyboard (IsDialogMessage): Tab and Shift+Tab move over WS_TABSTOP controls, the arrow keys
-// within a WS_GROUP group; Enter sends WM_COMMAND with the id of the push button that has the
-// focus (an owner-drawn button counts as one), otherwise the default id (DM_GETDEFID: the id set
-// with DM_SETDEFID, else the first BS_DEFPUSHBUTTON control, else IDOK); Esc sends IDCANCEL
-// whether or not the dialog has a Cancel button; Alt+letter (or the letter alone when the focus
-// does not take characters) finds the control whose text marks that letter with "&": a button is
-// focused and clicked, any other control (a label) passes the focus to the next control. A control
-// keeps keys for itself by answering WM_GETDLGCODE. WM_CLOSE sends IDCANCEL.
+// Keyboard (IsDialogMessage): Tab and Shift+Tab move over the visible, enabled WS_TABSTOP
+// controls, the arrow keys within a WS_GROUP group; Enter sends WM_COMMAND with the id of the push
+// button that has the focus (an owner-drawn button counts as one), otherwise the default id
+// (DM_GETDEFID: the id set with DM_SETDEFID, else the first control that answers WM_GETDLGCODE
+// with DLGC_DEFPUSHBUTTON, else IDOK), and nothing while that button is disabled; Esc sends
+// IDCANCEL whether or not the dialog has a Cancel button; Alt+letter (or the letter alone when the
+// focus does not take characters) finds the next control whose text marks that letter with "&":
+// a button is focused and clicked (mouse down and up), a label (DLGC_STATIC) passes the focus to
+// the next tab stop after it, any other control takes the focus. A control keeps keys for itself
+// by answering WM_GETDLGCODE. WM_CLOSE posts IDCANCEL. An edit field (DLGC_HASSETSEL) that gets the
+// focus from the keyboard has its whole text selected.
 #pragma once
 
 #include "win16/dialog_controls.h"
@@ -50,8 +57,10 @@ inline constexpr int DWL_USER = 8;
 inline constexpr int DLGWINDOWEXTRA = 30;
 
 // The template is named by a string or MAKEINTRESOURCE in the given module. -1 when the dialog
-// cannot be made (no such template, a malformed one, a class nobody registered, an owner that is
-// not a window); otherwise EndDialog's value.
+// cannot be made (no such template, a malformed one, a dialog or control class nobody registered,
+// an owner that is not a window) or is destroyed without EndDialog; IDCANCEL when a WM_QUIT
+// arrives while it runs (the quit is posted again); otherwise EndDialog's value. The template's
+// MENU is not loaded.
 int DialogBox(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure);
 int DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure,
                    LPARAM init_param);
