@@ -5,6 +5,9 @@
 #include "user/dialog/dialog_navigation.h"
 #include "user/dialog/dialog_table.h"
 #include "win16/dialog.h"
+#include "win16/gdi_draw.h"
+#include "win16/gdi_objects.h"
+#include "win16/gdi_syscolors.h"
 #include "win16/input.h"
 #include "win16/message.h"
 #include "win16/window.h"
@@ -78,6 +81,16 @@ void next_dialog_control(HWND dialog, WPARAM wparam, LPARAM lparam) {
     }
 }
 
+// Dialogs are drawn on the window colour.
+LRESULT erase_background(HWND dialog, HDC hdc) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+    FillRect(hdc, &client, brush);
+    DeleteObject(brush);
+    return TRUE;
+}
+
 LRESULT default_handling(HWND dialog, DialogState& state, UINT message, WPARAM wparam,
                          LPARAM lparam) {
     switch (message) {
@@ -105,6 +118,8 @@ LRESULT default_handling(HWND dialog, DialogState& state, UINT message, WPARAM w
         case WM_SETFOCUS:
             restore_dialog_focus(dialog);
             return 0;
+        case WM_ERASEBKGND:
+            return erase_background(dialog, HDC(wparam));
         case WM_NCDESTROY:
             dialogs().remove(dialog);
             break;
