@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/dialog_viewer.h"
 #include "launcher/options.h"
 #include "launcher/run_program.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
             return 0;
         case launcher::Action::Exec:
             return launcher::run_program(*options);
+        case launcher::Action::Dialog:
+            return launcher::view_dialog(*options);
     }
     return 0;
 }

@@ -10,15 +10,17 @@
 
 namespace launcher {
 
-enum class Action { Help, Version, Exec };
+enum class Action { Help, Version, Exec, Dialog };
 
 struct Options {
     Action action = Action::Help;
     std::vector<platform::DriveMapping> drives;  // C: is added for the current directory if absent
     std::optional<std::filesystem::path> state_dir;
     std::optional<std::filesystem::path> package_dir;
-    std::string program;  // Exec: the module's 8.3 file name
-    std::string tail;     // Exec: its command tail, exactly as given
+    std::string program;                       // Exec, Dialog: the module's 8.3 file name
+    std::string tail;                          // Exec: its command tail, exactly as given
+    std::string dialog;                        // Dialog: the template's name or number
+    std::optional<std::filesystem::path> png;  // Dialog: draw headless into this file
 };
 
 // Parses the arguments; on a mistake, fills `error` with one line for the user.

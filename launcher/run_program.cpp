@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <system_error>
 #include <thread>
 
 #include "kernel/core/scheduler.h"
@@ -14,11 +13,8 @@ namespace launcher {
 
 int run_program(const Options& options) {
     platform::SessionConfig config = interactive_session_config(options);
-    std::error_code error;
-    std::filesystem::create_directories(config.state_dir, error);
-    if (error) {
-        std::fprintf(stderr, "velora: cannot create the state folder %s: %s\n",
-                     config.state_dir.c_str(), error.message().c_str());
+    if (std::optional<std::string> failure = create_state_folder(config)) {
+        std::fprintf(stderr, "velora: %s\n", failure->c_str());
         return 1;
     }
     platform::Session session(config);

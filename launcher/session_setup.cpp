@@ -42,4 +42,14 @@ platform::SessionConfig interactive_session_config(const Options& options) {
     return config;
 }
 
+std::optional<std::string> create_state_folder(const platform::SessionConfig& config) {
+    std::error_code error;
+    std::filesystem::create_directories(config.state_dir, error);
+    if (error) {
+        return "cannot create the state folder " + config.state_dir.string() + ": " +
+               error.message();
+    }
+    return std::nullopt;
+}
+
 }  // namespace launcher
