@@ -113,7 +113,7 @@ TEST_P(UnmakeableDialogTest, ReturnsMinusOneAndLeavesNoWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Templates, UnmakeableDialogTest,
     ::testing::Values(UnmakeableCase{"NoSuchTemplate", "NOSUCHDIALOG"},
-                      UnmakeableCase{"ANumberThatIsNotADialog", MAKEINTRESOURCE(7)},
+                      UnmakeableCase{"ANumberThatIsNotADialog", MAKEINTRESOURCE(IDD_NOT_A_DIALOG)},
                       UnmakeableCase{"AControlClassNobodyRegistered", "UnknownControl"},
                       UnmakeableCase{"ADialogClassNobodyRegistered", "UnknownClass"},
                       UnmakeableCase{"NoName", nullptr}),

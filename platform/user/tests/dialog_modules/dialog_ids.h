@@ -1,7 +1,7 @@
 // Template and control numbers shared by the dialog tests and their resource script.
 #pragma once
 
-#define IDD_NOT_A_DIALOG 7
+#define IDD_NOT_A_DIALOG 70
 #define IDC_LABEL 100
 #define IDC_NAME 101
 #define IDC_FAST 102
