@@ -1,7 +1,6 @@
-#include <string>
-
 #include "user/dialog/dialog_integer.h"
 #include "user/dialog/dialog_navigation.h"
+#include "user/dialog/window_text.h"
 #include "win16/dialog.h"
 #include "win16/message.h"
 #include "win16/window.h"
@@ -40,9 +39,7 @@ void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed) {
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL is_signed) {
     std::optional<UINT> value;
     if (HWND control = GetDlgItem(dialog, id)) {
-        std::string text(static_cast<size_t>(GetWindowTextLength(control)) + 1, '\0');
-        text.resize(static_cast<size_t>(GetWindowText(control, text.data(), int(text.size()))));
-        value = platform::parse_dialog_integer(text, is_signed);
+        value = platform::parse_dialog_integer(platform::window_text(control), is_signed);
     }
     if (translated) {
         *translated = value ? TRUE : FALSE;

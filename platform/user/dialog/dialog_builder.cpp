@@ -4,7 +4,6 @@
 
 #include "kernel/core/session.h"
 #include "kernel/resources/module_resources.h"
-#include "kernel/resources/resource_image_format.h"
 #include "user/dialog/dialog_table.h"
 #include "user/dialog/dialog_units.h"
 #include "user/window/system_metrics.h"
@@ -15,19 +14,12 @@
 #include "win16/gdi_text.h"
 #include "win16/input.h"
 #include "win16/message.h"
-#include "win16/module.h"
+#include "win16/resource.h"
 #include "win16/window.h"
 
 namespace platform {
 
 namespace {
-
-ResourceKey key_of(LPCSTR name) {
-    if (IS_INTRESOURCE(name)) {
-        return ResourceKey(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(name)));
-    }
-    return ResourceKey(std::string_view(name));
-}
 
 // The template's point size at the screen's pixels per inch, as a character height.
 HFONT create_template_font(const DialogFontRequest& request) {
@@ -95,12 +87,9 @@ bool create_control(HWND hwnd, const DialogItemTemplate& item, const DialogReque
 }  // namespace
 
 std::optional<DialogTemplate> find_dialog_template(HINSTANCE instance, LPCSTR name) {
-    if (!name) {
-        return std::nullopt;
-    }
-    auto& resources = Session::current().service<ModuleResources>();
-    HRSRC found = resources.find(instance, ResourceKey(resource_type::dialog), key_of(name));
-    const ResourceEntry* entry = resources.entry(instance, found);
+    HRSRC found = FindResource(instance, name, RT_DIALOG);
+    const ResourceEntry* entry =
+        found ? Session::current().service<ModuleResources>().entry(instance, found) : nullptr;
     return entry ? read_dialog_template(entry->data) : std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "user/dialog/dialog_focus.h"
 #include "user/dialog/dialog_navigation.h"
 #include "user/dialog/dialog_table.h"
+#include "user/dialog/window_text.h"
 #include "win16/dialog.h"
 #include "win16/input.h"
 #include "win16/keyboard.h"
@@ -65,12 +66,6 @@ std::optional<char> mnemonic_of(const std::string& text) {
     return std::nullopt;
 }
 
-std::string text_of(HWND control) {
-    std::string text(static_cast<size_t>(GetWindowTextLength(control)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowText(control, text.data(), int(text.size()))));
-    return text;
-}
-
 // The control after the focus (wrapping around) whose mnemonic is the character.
 HWND control_for_mnemonic(HWND dialog, char typed) {
     std::vector<HWND> controls = dialog_controls(dialog);
@@ -82,7 +77,7 @@ HWND control_for_mnemonic(HWND dialog, char typed) {
         if (!IsWindowVisible(control) || !IsWindowEnabled(control)) {
             continue;
         }
-        std::optional<char> mnemonic = mnemonic_of(text_of(control));
+        std::optional<char> mnemonic = mnemonic_of(window_text(control));
         if (mnemonic && lower(*mnemonic) == lower(typed)) {
             return control;
         }

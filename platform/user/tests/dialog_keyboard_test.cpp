@@ -165,6 +165,19 @@ TEST_F(DialogKeyboardTest, ChangingTheDefaultIdRedirectsEnterAndRestylesTheButto
     EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST_F(DialogKeyboardTest, AProcedureAnswersThroughItsMessageResult) {
+    on_dialog([](HWND dialog, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+        if (message == DM_GETDEFID) {
+            SetWindowLong(dialog, DWL_MSGRESULT, MAKELONG(IDCANCEL, DC_HASDEFID));
+            return TRUE;
+        }
+        return std::nullopt;
+    });
+    open("DialogBox", IDC_NAME);
+    type({enter});
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST_F(DialogKeyboardTest, EnterDoesNothingWhileTheDefaultButtonIsDisabled) {
     HWND dialog = open("DialogBox", IDC_NAME);
     EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
