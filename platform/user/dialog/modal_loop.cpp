@@ -27,8 +27,12 @@ int pump_until_ended(HWND dialog) {
         if (std::optional<int> result = ended_with(dialog)) {
             return *result;
         }
+        msg = MSG();
         if (!GetMessage(&msg, HWND(), 0, 0)) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
+            // The driver's GetMessage also ends when the session is idle; that is no quit.
+            if (msg.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(msg.wParam));
+            }
             return IDCANCEL;
         }
         if (!IsDialogMessage(dialog, &msg)) {

@@ -9,7 +9,8 @@
 namespace platform {
 
 // EndDialog's value; −1 when the dialog was destroyed without it. A WM_QUIT that arrives ends
-// the dialog as if cancelled (IDCANCEL) and is posted again for the task's own loop.
+// the dialog as if cancelled (IDCANCEL) and is posted again for the task's own loop. The driver
+// thread cannot wait for a user: a dialog it runs ends as cancelled once the session is idle.
 int run_modal_dialog(HWND dialog, HWND owner);
 
 }  // namespace platform

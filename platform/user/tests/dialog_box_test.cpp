@@ -215,6 +215,13 @@ TEST_F(DialogBoxTest, AQuitMessageEndsItAsCancelledAndIsKeptForTheTasksLoop) {
     EXPECT_EQ(exit_code, 3);
 }
 
+TEST_F(DialogBoxTest, OnTheDriverItEndsAsCancelledOnceTheSessionIsIdle) {
+    EXPECT_EQ(DialogBox(module(), "DialogBox", HWND(), recording_dialog), IDCANCEL);
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, HWND(), WM_QUIT, WM_QUIT, PM_REMOVE)) << "no quit was posted";
+    EXPECT_EQ(top_level_window_count(), 0u);
+}
+
 TEST_F(DialogBoxTest, ControlsAskTheirParentBeforeTheDialogIsInitialised) {
     std::optional<int> result;
     on_dialog([](HWND dialog, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
