@@ -42,15 +42,39 @@ int pump_until_ended(HWND dialog) {
     }
 }
 
+// The windows a modal dialog keeps from input: its owner, or with DS_SYSMODAL every other
+// top-level window. Those that were disabled already are left out, so they stay disabled.
+std::vector<HWND> disable_behind(HWND dialog, HWND top_owner) {
+    std::vector<HWND> candidates;
+    if (GetWindowLong(dialog, GWL_STYLE) & DS_SYSMODAL) {
+        candidates = Session::current().service<WindowManager>().top_level();
+        std::erase(candidates, dialog);
+    } else if (top_owner) {
+        candidates.push_back(top_owner);
+    }
+    std::vector<HWND> disabled;
+    for (HWND hwnd : candidates) {
+        if (EnableWindow(hwnd, FALSE) == FALSE) {
+            disabled.push_back(hwnd);
+        }
+    }
+    return disabled;
+}
+
 }  // namespace
 
 int run_modal_dialog(HWND dialog, HWND owner) {
     HWND top_owner = Session::current().service<WindowManager>().top_level_of(owner);
-    bool disabled_owner = top_owner && EnableWindow(top_owner, FALSE) == FALSE;
-    ShowWindow(dialog, SW_SHOWNORMAL);
+    std::vector<HWND> disabled = disable_behind(dialog, top_owner);
+    // A dialog that ended while it was initialised is never shown.
+    if (!ended_with(dialog)) {
+        ShowWindow(dialog, SW_SHOWNORMAL);
+    }
     int result = pump_until_ended(dialog);
-    if (disabled_owner && IsWindow(top_owner)) {
-        EnableWindow(top_owner, TRUE);
+    for (HWND hwnd : disabled) {
+        if (IsWindow(hwnd)) {
+            EnableWindow(hwnd, TRUE);
+        }
     }
     if (IsWindow(dialog)) {
         if (top_owner && IsWindow(top_owner) && GetActiveWindow() == dialog) {

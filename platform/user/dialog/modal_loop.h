@@ -1,7 +1,8 @@
-// Running a modal dialog in the calling task: the owner is disabled while it runs, the loop
-// gets every message of the task (so the task's other windows are served and sends from other
-// tasks answered) and gives the dialog's to IsDialogMessage, until EndDialog. Then the owner is
-// enabled and active again and the dialog is destroyed.
+// Running a modal dialog in the calling task: the owner (with DS_SYSMODAL every other top-level
+// window of the session) is disabled while it runs, the loop gets every message of the task (so
+// the task's other windows are served and sends from other tasks answered) and gives the
+// dialog's to IsDialogMessage, until EndDialog. Then the owner is enabled and active again and
+// the dialog is destroyed.
 #pragma once
 
 #include "win16/types.h"

@@ -89,6 +89,8 @@ TEST_F(DialogBoxTest, IsFoundByNumberAndByNameInAnyCase) {
         run_dialog(name, result);
         run_expecting(RunOutcome::AllExited);
         EXPECT_EQ(result, 7) << (IS_INTRESOURCE(name) ? "number 1" : name);
+        EXPECT_FALSE(first_dialog_message(WM_SHOWWINDOW).has_value())
+            << "ended while initialised, never shown";
     }
 }
 
@@ -155,6 +157,23 @@ TEST_F(DialogBoxTest, TheOwnerIsDisabledWhileItRunsThenEnabledAndActiveAgain) {
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetActiveWindow(), owner);
     PostMessage(owner, WM_QUIT, 0, 0);
+}
+
+TEST_F(DialogBoxTest, ASystemModalDialogDisablesEveryOtherTasksWindows) {
+    ScriptedUser user(session());
+    HWND elsewhere;
+    serving_task("other", elsewhere, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    user.run();
+    std::optional<int> result;
+    run_dialog("SystemModal", result);
+    user.run();
+    EXPECT_FALSE(IsWindowEnabled(elsewhere));
+    EXPECT_TRUE(IsWindowEnabled(dialog_up()));
+    user.press(VK_RETURN);
+    user.run();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(IsWindowEnabled(elsewhere));
+    PostMessage(elsewhere, WM_QUIT, 0, 0);
 }
 
 TEST_F(DialogBoxTest, TheLoopServesTheTasksOtherWindowsAndSendsFromOtherTasks) {
