@@ -8,12 +8,13 @@ namespace platform {
 
 namespace {
 
-bool takes_focus(HWND control) {
-    return IsWindowVisible(control) && IsWindowEnabled(control);
-}
-
 bool has_style(HWND control, DWORD bits) {
     return (static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)) & bits) != 0;
+}
+
+// By the control's own style bits: a dialog that is not shown yet still has a first control.
+bool takes_focus(HWND control) {
+    return has_style(control, WS_VISIBLE) && !has_style(control, WS_DISABLED);
 }
 
 // The first control after position `at` (before it when `previous`) that passes the test,
