@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <system_error>
 
 #include "display/headless_display.h"
 #include "display/sdl_display.h"
@@ -106,11 +105,11 @@ int save_headless(platform::Session& session, platform::TaskId task, const Viewi
 }  // namespace
 
 int view_dialog(const Options& options) {
-    platform::SessionConfig config = interactive_session_config(options);
-    if (std::optional<std::string> failure = create_state_folder(config)) {
-        std::fprintf(stderr, "velora: %s\n", failure->c_str());
+    std::optional<platform::SessionConfig> prepared = prepared_session_config(options);
+    if (!prepared) {
         return 1;
     }
+    platform::SessionConfig config = *prepared;
     const bool headless = options.png.has_value();
     if (headless) {
         // A picture is drawn the same way every time.

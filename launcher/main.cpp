@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "launcher/dialog_viewer.h"
+#include "launcher/host_session.h"
 #include "launcher/options.h"
 #include "launcher/run_program.h"
 
@@ -16,13 +17,17 @@ int main(int argc, char** argv) {
     }
     switch (options->action) {
         case launcher::Action::Help:
-            std::fputs(launcher::usage_text(), stdout);
+            std::fputs(launcher::usage_text().c_str(), stdout);
             return 0;
         case launcher::Action::Version:
             std::printf("velora %s\n", VELORA_VERSION);
             return 0;
         case launcher::Action::Exec:
             return launcher::run_program(*options);
+        case launcher::Action::Command:
+            return launcher::run_package_command(*options);
+        case launcher::Action::CommandWindow:
+            return launcher::run_command_window(*options);
         case launcher::Action::Dialog:
             return launcher::view_dialog(*options);
     }

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "launcher/package_commands.h"
+
 namespace launcher {
 
 namespace {
@@ -47,26 +49,35 @@ std::optional<Options> parse_dialog(const std::vector<std::string>& arguments, s
 
 }  // namespace
 
-const char* usage_text() {
-    return "usage: velora [OPTIONS] COMMAND [ARGUMENTS]\n"
-           "\n"
-           "Runs Velora's add-on package in an emulated Windows session.\n"
-           "\n"
-           "Commands:\n"
-           "  exec PROGRAM [TAIL]   start a program module by its 8.3 name (e.g. TESTPROG.EXE)\n"
-           "                        with TAIL as its command tail, exactly as given\n"
-           "  dialog MODULE NAME [--png FILE]\n"
-           "                        show dialog template NAME (or number) of MODULE in a\n"
-           "                        window, or draw it headless into the PNG file FILE\n"
-           "\n"
-           "Options:\n"
-           "  --drive X=DIR         show host directory DIR as drive X: (repeatable);\n"
-           "                        C: is the current directory unless mapped here\n"
-           "  --windows-dir DIR     keep the Windows directory (WIN.INI ...) under DIR\n"
-           "                        (default: $XDG_STATE_HOME/velora or ~/.local/state/velora)\n"
-           "  --package-dir DIR     load the package's modules from DIR\n"
-           "  --help                show this text\n"
-           "  --version             show the version\n";
+std::string usage_text() {
+    std::string text =
+        "usage: velora [OPTIONS] [COMMAND [ARGUMENTS]]\n"
+        "\n"
+        "Runs Velora's add-on package in an emulated Windows session, with the current\n"
+        "directory as drive C:. Without a command, opens the command window.\n"
+        "\n"
+        "Commands (switches as -x, e.g. velora tocrlf -v; arguments are DOS names or host\n"
+        "paths on the mapped drives):\n";
+    for (const PackageCommand& command : PACKAGE_COMMANDS) {
+        std::string name = command.name;
+        text += "  " + name + std::string(22 - name.size(), ' ') + command.summary + "\n";
+    }
+    text +=
+        "  exec PROGRAM [TAIL]   start a program module by its 8.3 name (e.g. TESTPROG.EXE)\n"
+        "                        with TAIL as its command tail, exactly as given\n"
+        "  dialog MODULE NAME [--png FILE]\n"
+        "                        show dialog template NAME (or number) of MODULE in a\n"
+        "                        window, or draw it headless into the PNG file FILE\n"
+        "\n"
+        "Options:\n"
+        "  --drive X=DIR         show host directory DIR as drive X: (repeatable);\n"
+        "                        C: is the current directory unless mapped here\n"
+        "  --windows-dir DIR     keep the Windows directory (WIN.INI ...) under DIR\n"
+        "                        (default: $XDG_STATE_HOME/velora or ~/.local/state/velora)\n"
+        "  --package-dir DIR     load the package's modules from DIR\n"
+        "  --help                show this text\n"
+        "  --version             show the version\n";
+    return text;
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments,
@@ -112,7 +123,13 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         }
     }
     if (i == arguments.size()) {
-        options.action = Action::Help;
+        options.action = Action::CommandWindow;
+        return options;
+    }
+    if (std::optional<std::string> command = package_command(arguments[i])) {
+        options.action = Action::Command;
+        options.program = *command;
+        options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }
     if (arguments[i] == "dialog") {

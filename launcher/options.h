@@ -10,15 +10,23 @@
 
 namespace launcher {
 
-enum class Action { Help, Version, Exec, Dialog };
+enum class Action {
+    Help,
+    Version,
+    Exec,           // a program module with a raw command tail
+    Command,        // one of the package's commands with its arguments
+    CommandWindow,  // the interactive command window
+    Dialog,         // one dialog template of a module
+};
 
 struct Options {
     Action action = Action::Help;
     std::vector<platform::DriveMapping> drives;  // C: is added for the current directory if absent
     std::optional<std::filesystem::path> state_dir;
     std::optional<std::filesystem::path> package_dir;
-    std::string program;                       // Exec, Dialog: the module's 8.3 file name
-    std::string tail;                          // Exec: its command tail, exactly as given
+    std::string program;  // Exec, Dialog: the module's 8.3 file name; Command: the command's name
+    std::string tail;     // Exec: its command tail, exactly as given
+    std::vector<std::string> arguments;        // Command: its switches and arguments as given
     std::string dialog;                        // Dialog: the template's name or number
     std::optional<std::filesystem::path> png;  // Dialog: draw headless into this file
 };
@@ -26,6 +34,6 @@ struct Options {
 // Parses the arguments; on a mistake, fills `error` with one line for the user.
 std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error);
 
-const char* usage_text();
+std::string usage_text();
 
 }  // namespace launcher

@@ -12,11 +12,11 @@
 namespace launcher {
 
 int run_program(const Options& options) {
-    platform::SessionConfig config = interactive_session_config(options);
-    if (std::optional<std::string> failure = create_state_folder(config)) {
-        std::fprintf(stderr, "velora: %s\n", failure->c_str());
+    std::optional<platform::SessionConfig> prepared = prepared_session_config(options);
+    if (!prepared) {
         return 1;
     }
+    const platform::SessionConfig& config = *prepared;
     platform::Session session(config);
     auto& modules = session.service<platform::ModuleRegistry>();
     uint16_t dos_error = 0;

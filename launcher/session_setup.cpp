@@ -1,7 +1,9 @@
 #include "launcher/session_setup.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace launcher {
 
@@ -42,14 +44,16 @@ platform::SessionConfig interactive_session_config(const Options& options) {
     return config;
 }
 
-std::optional<std::string> create_state_folder(const platform::SessionConfig& config) {
+std::optional<platform::SessionConfig> prepared_session_config(const Options& options) {
+    platform::SessionConfig config = interactive_session_config(options);
     std::error_code error;
     std::filesystem::create_directories(config.state_dir, error);
     if (error) {
-        return "cannot create the state folder " + config.state_dir.string() + ": " +
-               error.message();
+        std::fprintf(stderr, "velora: cannot create the state folder %s: %s\n",
+                     config.state_dir.c_str(), error.message().c_str());
+        return std::nullopt;
     }
-    return std::nullopt;
+    return config;
 }
 
 }  // namespace launcher

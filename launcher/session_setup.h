@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "kernel/core/session_config.h"
 #include "launcher/options.h"
@@ -10,7 +9,9 @@
 namespace launcher {
 
 platform::SessionConfig interactive_session_config(const Options& options);
-// Makes the configuration's state folder; a message for the user when that fails.
-std::optional<std::string> create_state_folder(const platform::SessionConfig& config);
+
+// The same, once its state folder exists; nothing (after a message on stderr) when it cannot be
+// made.
+std::optional<platform::SessionConfig> prepared_session_config(const Options& options);
 
 }  // namespace launcher

@@ -1,22 +1,19 @@
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "hostlink/tests/test_host.h"
+#include "hostlink/hostlink.h"
 #include "kernel/memory/global_heap.h"
-#include "kernel/modules/module_registry.h"
-#include "testing/session_fixture.h"
+#include "standins/velora/testing/command_fixture.h"
 #include "user/message_box/message_boxes.h"
 
 namespace hostlink_testing {
 namespace {
 
-using platform::RunOutcome;
+using velora_host::Reaction;
+using velora_host::Trigger;
 
-class HostLinkTest : public platform::testing::SessionTest {
+class HostLinkTest : public velora_host::testing::CommandTest {
   protected:
     // The test command is among the test modules on Z:; the platform's own libraries (BWCC.DLL)
     // are in the package folder, seen here as Y: on the PATH.
@@ -25,47 +22,25 @@ class HostLinkTest : public platform::testing::SessionTest {
         config().drives.push_back({'Y', VELORA_PACKAGE_DIR, platform::DriveType::Remote});
         config().environment = {"PATH=Z:\\;Y:\\"};
     }
-    void SetUp() override { host = std::make_unique<TestHost>(scheduler()); }
 
-    std::string host_handle() const { return std::to_string(host->window().value()); }
-
-    // Starts the test command with the raw command tail and runs the session until it is idle.
-    void run_command(const std::string& tail) {
-        auto& modules = session().service<platform::ModuleRegistry>();
-        uint16_t error = 0;
-        std::optional<platform::LocatedFile> file = modules.locate("HLTEST.EXE", error);
-        ASSERT_TRUE(file) << "HLTEST.EXE not built";
-        ASSERT_GT(modules.start_program({*file, tail, 1, {}}), 32u);
-        run_expecting(RunOutcome::Idle);
-    }
-    void run_with_arguments(const std::string& arguments) {
-        host->argument_text = arguments;
-        run_command(host_handle());
-    }
-
-    std::string file_text(const char* name) {
-        std::ifstream in(drive_c() / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    void put_file(const char* name, const std::string& bytes) {
-        std::ofstream(drive_c() / name, std::ios::binary) << bytes;
-    }
-
-    std::unique_ptr<TestHost> host;
+    std::string host_handle() { return std::to_string(shell().window().value()); }
+    int run_with(const std::string& arguments) { return run("hltest " + arguments); }
+    const std::string& payload(size_t i) { return console.requests().at(i).payload; }
 };
 
 using Codes = std::vector<uint16_t>;
 
 TEST_F(HostLinkTest, AttachesShakesHandsRunsAndReportsItsExit) {
-    run_with_arguments("print");
-    EXPECT_EQ(host->codes(), (Codes{33, 22, 0, 17, 13, 50}));
-    EXPECT_EQ(host->console(),
-              "\x84"
-              "42 files\n");
-    EXPECT_EQ(host->reported_exit(), 0);
-    const Request& handshake = host->requests()[0];
-    ASSERT_TRUE(handshake.has_block);
-    EXPECT_EQ(handshake.block[2] | (handshake.block[3] << 8), HOSTLINK_VERSION);
+    EXPECT_EQ(run_with("print"), 0);
+    EXPECT_EQ(console.codes(), (Codes{33, 22, 0, 17, 13, 50}));
+    EXPECT_EQ(console.transcript(), "{4}42 files\n");
+    EXPECT_EQ(console.exit_code(), 0);
+    ASSERT_EQ(payload(0).size(), 4u);
+    EXPECT_EQ(uint8_t(payload(0)[2]) | (uint8_t(payload(0)[3]) << 8), HOSTLINK_VERSION);
+    EXPECT_EQ(payload(2), std::string("\x84"
+                                      "42 files\n",
+                                      10) +
+                              '\0');
 }
 
 TEST_F(HostLinkTest, OnlyABareDecimalHandleAttaches) {
@@ -74,27 +49,25 @@ TEST_F(HostLinkTest, OnlyABareDecimalHandleAttaches) {
         std::string tail;
         bool attaches;
     };
-    const Case cases[] =
-        {
-            {handle, true},
-            {std::to_string(65536 + host->window().value()), true},  // read in 16-bit arithmetic
-            {handle + " ", false},
-            {handle.substr(0, 1) + "a" + handle.substr(1), false},
-            {"", false},
-            {"0", false},
-        };
+    const Case cases[] = {
+        {handle, true},
+        {std::to_string(65536 + shell().window().value()), true},  // read in 16-bit arithmetic
+        {handle + " ", false},
+        {handle.substr(0, 1) + "a" + handle.substr(1), false},
+        {"", false},
+        {"0", false},
+    };
     for (const Case& c : cases) {
-        size_t before = host->requests().size();
-        host->argument_text = "print";
-        run_command(c.tail);
-        EXPECT_EQ(host->requests().size() > before, c.attaches) << "tail \"" << c.tail << "\"";
+        size_t before = console.requests().size();
+        run_with_tail("hltest print", c.tail);
+        EXPECT_EQ(console.requests().size() > before, c.attaches) << "tail \"" << c.tail << "\"";
     }
 }
 
 TEST_F(HostLinkTest, StartUpFailuresShowTheirBoxThroughTheControlLibrary) {
-    run_command(host_handle() + " ");
-    host->handshake_answer = 7;
-    run_with_arguments("print");
+    run_with_tail("hltest print", host_handle() + " ");
+    console.handshake_word = 7;
+    run_with("print");
     const auto& boxes = session().service<platform::MessageBoxes>().shown();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "This program requires Velora to run!");
@@ -108,9 +81,10 @@ TEST_F(HostLinkTest, StartUpFailuresShowTheirBoxThroughTheControlLibrary) {
 }
 
 TEST_F(HostLinkTest, NoSharedBlockMeansOutOfMemoryAndNothingSent) {
+    shell();
     session().service<platform::GlobalHeap>().allocation_faults().fail_size(HOSTLINK_BLOCK_SIZE);
-    run_with_arguments("print");
-    EXPECT_TRUE(host->requests().empty());
+    run_with("print");
+    EXPECT_TRUE(console.requests().empty());
     const auto& boxes = session().service<platform::MessageBoxes>().shown();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Out of Memory!");
@@ -119,26 +93,27 @@ TEST_F(HostLinkTest, NoSharedBlockMeansOutOfMemoryAndNothingSent) {
 }
 
 TEST_F(HostLinkTest, TheHostWindowsClassMustBeVeloraExactly) {
-    WNDCLASS other;
+    shell();
+    WNDCLASS other{};
     other.lpfnWndProc = DefWindowProc;
     other.lpszClassName = "velora";
     RegisterClass(&other);
     HWND impostor = CreateWindow("velora", "", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, HWND(), HMENU(),
                                  HINSTANCE(), nullptr);
-    run_command(std::to_string(impostor.value()));
-    EXPECT_TRUE(host->requests().empty());
+    run_with_tail("hltest print", std::to_string(impostor.value()));
+    EXPECT_TRUE(console.requests().empty());
 }
 
 TEST_F(HostLinkTest, ARefusedHandshakeReportsExitCode255AndNothingElse) {
-    host->handshake_answer = 1;
-    run_with_arguments("print");
-    EXPECT_EQ(host->codes(), (Codes{33, 50}));
-    EXPECT_EQ(host->reported_exit(), 255);
+    console.handshake_word = 1;
+    EXPECT_EQ(run_with("print"), 255);
+    EXPECT_EQ(console.codes(), (Codes{33, 50}));
 }
 
 TEST_F(HostLinkTest, TheArgumentVectorKeepsQuotedWordsWhole) {
-    run_with_arguments("args one \"two \"\"big\"\" words\" three");
-    EXPECT_EQ(host->console(), "argc=5 [hltest] [args] [one] [\"two \"\"big\"\" words\"] [three]");
+    run_with("args one \"two \"\"big\"\" words\" three");
+    EXPECT_EQ(console.transcript(),
+              "argc=5 [hltest] [args] [one] [\"two \"\"big\"\" words\"] [three]");
 }
 
 TEST_F(HostLinkTest, AtMostNineteenArgumentsAreKept) {
@@ -146,81 +121,91 @@ TEST_F(HostLinkTest, AtMostNineteenArgumentsAreKept) {
     for (int i = 1; i <= 24; ++i) {
         words += " w" + std::to_string(i);
     }
-    run_with_arguments(words);
-    EXPECT_EQ(host->console().substr(0, 8), "argc=20 ");
-    EXPECT_NE(host->console().find("[w18]"), std::string::npos);
-    EXPECT_EQ(host->console().find("[w19]"), std::string::npos);
+    run_with(words);
+    EXPECT_EQ(console.transcript().substr(0, 8), "argc=20 ");
+    EXPECT_NE(console.transcript().find("[w18]"), std::string::npos);
+    EXPECT_EQ(console.transcript().find("[w19]"), std::string::npos);
 }
 
 TEST_F(HostLinkTest, LineInputSwitchesToModeZeroAndBack) {
-    host->lines = {"hello"};
-    run_with_arguments("getline");
-    EXPECT_EQ(host->codes(), (Codes{33, 22, 12, 13, 25, 12, 0, 13, 25, 17, 13, 50}));
-    EXPECT_EQ(host->console(), "[hello]");
+    console.lines = {"hello", std::nullopt};
+    run_with("getline");
+    EXPECT_EQ(console.codes(), (Codes{33, 22, 12, 13, 25, 12, 0, 13, 25, 17, 13, 50}));
+    EXPECT_EQ(console.transcript(), "[hello]");
 }
 
 TEST_F(HostLinkTest, APatternOf79CharactersIsSentAfterTheSelector) {
-    host->list_count = 3;
-    run_with_arguments("list 79");
-    EXPECT_EQ(host->console(), "3");
-    ASSERT_EQ(host->requests()[2].code, REQ_LIST_FILES);
-    EXPECT_EQ(host->requests()[2].block[0], 0);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&host->requests()[2].block[1])),
-              std::string(79, 'A'));
+    run_with("list 79");
+    EXPECT_EQ(console.transcript(), "0");
+    ASSERT_EQ(console.requests().at(2).code, REQ_LIST_FILES);
+    ASSERT_EQ(payload(2).size(), 83u);
+    EXPECT_EQ(payload(2)[0], 0);
+    EXPECT_EQ(payload(2).substr(1, 80), std::string(79, 'A') + '\0');
 }
 
 TEST_F(HostLinkTest, APatternOf80CharactersIsNotSent) {
-    run_with_arguments("list 80");
-    EXPECT_EQ(host->console(), "-1");
-    EXPECT_EQ(host->codes(), (Codes{33, 22, 0, 17, 13, 50}));
+    run_with("list 80");
+    EXPECT_EQ(console.transcript(), "-1");
+    EXPECT_EQ(console.codes(), (Codes{33, 22, 0, 17, 13, 50}));
 }
 
 TEST_F(HostLinkTest, ColourBytesGoOutAsSlotNumbers) {
-    run_with_arguments("color");
-    ASSERT_EQ(host->codes(), (Codes{33, 22, 7, 7, 17, 13, 50}));
-    EXPECT_EQ(host->requests()[2].block[0], 8);
-    EXPECT_EQ(host->requests()[3].block[0], 0);
+    run_with("color");
+    ASSERT_EQ(console.codes(), (Codes{33, 22, 7, 7, 17, 13, 50}));
+    EXPECT_EQ(payload(2), std::string(1, 8));
+    EXPECT_EQ(payload(3), std::string(1, 0));
+    EXPECT_EQ(console.transcript(), "{8}{0}");
 }
 
 TEST_F(HostLinkTest, TerminationWhileWaitingEndsWithCode3AfterTheExitRequests) {
-    host->terminate_on = {REQ_GETKEY};
-    run_with_arguments("key");
-    EXPECT_EQ(host->codes(), (Codes{33, 22, 18, 17, 13, 50}));
-    EXPECT_EQ(host->reported_exit(), 3);
-    EXPECT_EQ(host->console(), "");
+    console.triggers = {{REQ_GETKEY, 1, Reaction::Terminate}};
+    EXPECT_EQ(run_with("key"), 3);
+    EXPECT_EQ(console.codes(), (Codes{33, 22, 18, 17, 13, 50}));
+    EXPECT_EQ(console.transcript(), "");
 }
 
 TEST_F(HostLinkTest, TerminationDuringTheExitRequestsLetsThemFinish) {
-    host->terminate_then_done_on = {REQ_PROGRESS_END};
-    run_with_arguments("print");
-    EXPECT_EQ(host->codes(), (Codes{33, 22, 0, 17, 13, 50}));
-    EXPECT_EQ(host->reported_exit(), 0);
+    console.triggers = {{REQ_PROGRESS_END, 1, Reaction::TerminateThenDone}};
+    EXPECT_EQ(run_with("print"), 0);
+    EXPECT_EQ(console.codes(), (Codes{33, 22, 0, 17, 13, 50}));
 }
 
 TEST_F(HostLinkTest, DestroyingTheLinkWindowMakesThePendingRequestReturn0) {
-    host->destroy_link_on = {REQ_GETKEY};
-    run_with_arguments("key");
-    EXPECT_EQ(host->codes(), (Codes{33, 22, 18, 0, 17, 13, 50}));
-    EXPECT_EQ(host->console(), "key 0") << "the answer is the block's earlier bytes";
-    EXPECT_EQ(host->reported_exit(), 0);
+    console.triggers = {{REQ_GETKEY, 1, Reaction::DestroyLink}};
+    EXPECT_EQ(run_with("key"), 0);
+    EXPECT_EQ(console.codes(), (Codes{33, 22, 18, 0, 17, 13, 50}));
+    EXPECT_EQ(console.transcript(), "key 0") << "the answer is the block's earlier bytes";
+}
+
+TEST_F(HostLinkTest, StrayRepliesAndWmCloseOfTheLinkWindowChangeNothing) {
+    console.keys = {'y'};
+    console.triggers = {{REQ_GETKEY, 1, Reaction::StrayReplyFirst},
+                        {REQ_PRINT, 1, Reaction::CloseLinkFirst}};
+    EXPECT_EQ(run_with("key"), 0);
+    EXPECT_EQ(console.codes(), (Codes{33, 22, 18, 0, 17, 13, 50}));
+    EXPECT_EQ(console.transcript(), "key 121");
+}
+
+TEST_F(HostLinkTest, AfterTheHostWindowIsGoneRequestsFailAndTheCommandGoesOn) {
+    console.triggers = {{REQ_ARGLINE, 1, Reaction::DestroyHostWindow}};
+    EXPECT_EQ(run_with("print"), 0);
+    EXPECT_EQ(console.codes(), (Codes{33, 22}));
+    EXPECT_EQ(console.transcript(), "");
 }
 
 TEST_F(HostLinkTest, ErrorsGoToTheHostAndTheExitCodeFollowsTheCommand) {
-    run_with_arguments("fail");
-    EXPECT_EQ(host->errors(), std::vector<std::string>{"Invalid switch"});
-    EXPECT_EQ(host->reported_exit(), 1);
+    EXPECT_EQ(run_with("fail"), 1);
+    EXPECT_EQ(console.errors(), std::vector<std::string>{"Invalid switch"});
 }
 
 TEST_F(HostLinkTest, TheVersionBannerUsesColourSlots7And4) {
-    run_with_arguments("banner");
-    EXPECT_EQ(host->console(),
-              "\x87Version \x84"
-              "1.1\n");
+    run_with("banner");
+    EXPECT_EQ(console.transcript(), "{7}Version {4}1.1\n");
 }
 
 TEST_F(HostLinkTest, NameColumnsAndDigitGrouping) {
-    run_with_arguments("columns");
-    EXPECT_EQ(host->console(),
+    run_with("columns");
+    EXPECT_EQ(console.transcript(),
               "999|1,000|1,234,567|-100,000|-1,234|README      |A       .B  |X           |"
               "ABCDEFGH.TXT|");
 }
@@ -242,14 +227,14 @@ TEST_P(CopyTest, CopiesOrFailsWithOneMessageAndKeepsWhatTheDestinationHeld) {
     if (c.before) {
         put_file("TO.TXT", c.before);
     }
-    run_with_arguments(std::string("copy ") + c.how);
-    EXPECT_EQ(host->console(), c.console);
+    run_with(std::string("copy ") + c.how);
+    EXPECT_EQ(console.raw(), c.console);
     if (c.after) {
         EXPECT_EQ(file_text("TO.TXT"), c.after);
     } else {
         EXPECT_FALSE(std::filesystem::exists(drive_c() / "TO.TXT"));
     }
-    EXPECT_EQ(host->errors(),
+    EXPECT_EQ(console.errors(),
               c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
 }
 

@@ -1,5 +1,6 @@
 // A command for the runtime's tests: its first argument names what it exercises.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "hostlink/hostlink.h"
@@ -36,6 +37,39 @@ static void show_columns() {
     for (int i = 0; i < 4; ++i) {
         host_printf("%s|", pad_name_83(names[i]));
     }
+}
+
+static const char* shown(const char* text) {
+    return text ? text : "-";
+}
+
+// What the host answers about the typed arguments.
+static void show_answers() {
+    int16_t count = host_argc();
+    host_printf("argc %d switches [%s] error %d\n", count, host_switches(), host_arg_error());
+    for (int16_t i = 1; i <= count + 1; ++i) {
+        host_printf("%d: [%s]", i, shown(host_arg(i)));
+        host_printf(" [%s]", shown(host_arg_pattern(i)));
+        host_printf(" [%s]\n", shown(host_arg_file(i)));
+    }
+}
+
+// The files the host lists for argument 2 as a pattern.
+static void show_files() {
+    int16_t count = host_list_files(host_arg_pattern(2), 0);
+    host_printf("%d", count);
+    for (int16_t i = 0; i <= count; ++i) {
+        host_printf(" [%s]", shown(host_listed_file(i)));
+    }
+}
+
+// A typed line as the host adjusts it (the line's answer left its NUL in the block), then a
+// name as the host shows it.
+static void show_text_answers(const char* name) {
+    char buffer[80];
+    char* line = host_getline(buffer);
+    host_printf("[%s]", line ? host_adjust_text(line) : "-");
+    host_printf(" [%s]", host_display_name(name));
 }
 
 static int16_t copy_case(const char* how) {
@@ -81,6 +115,16 @@ int16_t command_main() {
         host_printf("key %d", host_getkey());
     } else if (std::strcmp(scenario, "copy") == 0 && argc > 2) {
         return copy_case(argv[2]);
+    } else if (std::strcmp(scenario, "answers") == 0) {
+        show_answers();
+    } else if (std::strcmp(scenario, "files") == 0) {
+        show_files();
+    } else if (std::strcmp(scenario, "text") == 0 && argc > 2) {
+        show_text_answers(argv[2]);
+    } else if (std::strcmp(scenario, "polls") == 0 && argc > 2) {
+        for (long i = std::atol(argv[2]); i > 0; --i) {
+            host_poll();
+        }
     } else if (std::strcmp(scenario, "fail") == 0) {
         host_error("Invalid switch");
         return 1;

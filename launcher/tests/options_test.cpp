@@ -70,10 +70,20 @@ TEST(LauncherOptionsTest, MistakesGiveOneClearLine) {
     }
 }
 
-TEST(LauncherOptionsTest, NoCommandMeansHelp) {
+TEST(LauncherOptionsTest, NoCommandOpensTheCommandWindow) {
     std::string error;
-    EXPECT_EQ(parse({}, error)->action, Action::Help);
+    EXPECT_EQ(parse({}, error)->action, Action::CommandWindow);
     EXPECT_EQ(parse({"--version", "exec"}, error)->action, Action::Version);
+    EXPECT_EQ(parse({"--help", "tocrlf"}, error)->action, Action::Help);
+}
+
+TEST(LauncherOptionsTest, APackageCommandTakesEveryTokenAfterItAsItsOwn) {
+    std::string error;
+    std::optional<Options> options = parse({"GOTHIC", "-60", "--help", "Hello"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->action, Action::Command);
+    EXPECT_EQ(options->program, "gothic");
+    EXPECT_EQ(options->arguments, (std::vector<std::string>{"-60", "--help", "Hello"}));
 }
 
 }  // namespace

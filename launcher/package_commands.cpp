@@ -1,0 +1,20 @@
+#include "launcher/package_commands.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace launcher {
+
+std::optional<std::string> package_command(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const PackageCommand& command : PACKAGE_COMMANDS) {
+        if (lower == command.name) {
+            return lower;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace launcher

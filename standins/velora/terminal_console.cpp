@@ -1,0 +1,234 @@
+#include "standins/velora/terminal_console.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "standins/velora/console_text.h"
+
+namespace velora_host {
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+// The first Ctrl+C asks the host to end the command at its next request; a second one, while
+// the first is still pending, ends the whole session the ordinary way.
+void on_interrupt(int) {
+    if (g_interrupted.exchange(true)) {
+        std::signal(SIGINT, SIG_DFL);
+        std::raise(SIGINT);
+    }
+}
+
+// ANSI colours of the slots: names cyan, numbers yellow, dates green, times magenta, labels
+// bold, plain text the terminal's own.
+const char* ansi_of(int slot) {
+    switch (slot) {
+        case 1:
+            return "\x1b[34m";
+        case 2:
+            return "\x1b[36m";
+        case 3:
+            return "\x1b[31m";
+        case 4:
+            return "\x1b[33m";
+        case 5:
+            return "\x1b[32m";
+        case 6:
+            return "\x1b[35m";
+        case 7:
+            return "\x1b[1m";
+        default:
+            return "\x1b[0m";
+    }
+}
+
+constexpr int BAR_WIDTH = 40;
+
+// Raw mode for one key: no echo, no line editing, Ctrl+C arrives as the byte 3.
+class RawTerminal {
+  public:
+    RawTerminal() : active_(tcgetattr(STDIN_FILENO, &saved_) == 0) {
+        if (active_) {
+            termios raw = saved_;
+            raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+            raw.c_cc[VMIN] = 1;
+            raw.c_cc[VTIME] = 0;
+            tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        }
+    }
+    ~RawTerminal() {
+        if (active_) {
+            tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+        }
+    }
+    RawTerminal(const RawTerminal&) = delete;
+    RawTerminal& operator=(const RawTerminal&) = delete;
+
+  private:
+    termios saved_{};
+    bool active_;
+};
+
+}  // namespace
+
+TerminalConsole::TerminalConsole() {
+    const char* no_colour = std::getenv("NO_COLOR");
+    colour_ = isatty(STDOUT_FILENO) && !(no_colour && *no_colour);
+    g_interrupted = false;
+    std::signal(SIGINT, on_interrupt);
+}
+
+TerminalConsole::~TerminalConsole() {
+    show_colour(0);
+    std::fflush(stdout);
+    std::signal(SIGINT, SIG_DFL);
+}
+
+void TerminalConsole::print(std::string_view bytes) {
+    clear_progress();
+    for_each_run(
+        bytes, [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); },
+        [this](int slot) { show_colour(slot); });
+}
+
+void TerminalConsole::show_colour(int slot) {
+    if (colour_) {
+        std::fputs(ansi_of(slot), stdout);
+    }
+}
+
+void TerminalConsole::error(std::string_view text) {
+    clear_progress();
+    std::fflush(stdout);
+    std::string line(text);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void TerminalConsole::set_mode(int /*mode*/) {
+    show_colour(0);
+}
+
+uint16_t TerminalConsole::width() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+        return size.ws_col;
+    }
+    return 80;
+}
+
+void TerminalConsole::progress_start(int32_t total) {
+    progress_total_ = total;
+    progress_done_ = 0;
+    last_drawn_percent_ = -1;
+    draw_progress();
+}
+
+void TerminalConsole::progress_step(int32_t amount) {
+    progress_done_ += amount;
+    draw_progress();
+}
+
+void TerminalConsole::progress_end() {
+    clear_progress();
+    progress_total_ = 0;
+}
+
+void TerminalConsole::draw_progress() {
+    if (progress_total_ <= 0 || !isatty(STDERR_FILENO)) {
+        return;
+    }
+    int percent =
+        static_cast<int>(std::min<int64_t>(100, int64_t(progress_done_) * 100 / progress_total_));
+    if (percent == last_drawn_percent_) {
+        return;
+    }
+    last_drawn_percent_ = percent;
+    std::fflush(stdout);
+    int filled = percent * BAR_WIDTH / 100;
+    std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(filled, '#').c_str(),
+                 std::string(BAR_WIDTH - filled, ' ').c_str(), percent);
+    progress_shown_ = true;
+}
+
+void TerminalConsole::clear_progress() {
+    if (progress_shown_) {
+        std::fprintf(stderr, "\r%*s\r", BAR_WIDTH + 8, "");
+        progress_shown_ = false;
+        last_drawn_percent_ = -1;
+    }
+}
+
+int16_t TerminalConsole::read_key() {
+    clear_progress();
+    std::fflush(stdout);
+    RawTerminal raw;
+    std::optional<char> byte = read_byte();
+    return byte ? static_cast<int16_t>(static_cast<unsigned char>(*byte)) : int16_t(-1);
+}
+
+std::optional<std::string> TerminalConsole::read_line() {
+    clear_progress();
+    std::fflush(stdout);
+    std::string line;
+    for (std::optional<char> byte = read_byte(); byte; byte = read_byte()) {
+        if (*byte == '\n') {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            return line;
+        }
+        line += *byte;
+    }
+    return line.empty() || g_interrupted ? std::nullopt : std::optional<std::string>(line);
+}
+
+// Reads stdin itself rather than through a stream, waiting in short slices so that a Ctrl+C
+// (caught on whichever thread) ends the wait; nothing at the end of input or after Ctrl+C.
+std::optional<char> TerminalConsole::read_byte() {
+    for (;;) {
+        if (g_interrupted) {
+            return std::nullopt;
+        }
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&input, 1, 100) <= 0) {
+            continue;
+        }
+        char byte = 0;
+        ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        return got == 1 ? std::optional<char>(byte) : std::nullopt;
+    }
+}
+
+bool TerminalConsole::take_interrupt() { return g_interrupted.exchange(false); }
+
+Reaction TerminalConsole::react(uint16_t /*code*/, std::string_view /*payload*/) {
+    // The command still gets REPLY_DONE: its exit requests must be answered too.
+    return take_interrupt() ? Reaction::TerminateThenDone : Reaction::Answer;
+}
+
+void TerminalConsole::protocol_error(std::string_view what) {
+    std::fprintf(stderr, "velora: %.*s\n", static_cast<int>(what.size()), what.data());
+}
+
+void TerminalConsole::command_exited(int16_t /*code*/) {
+    clear_progress();
+    show_colour(0);
+    std::fflush(stdout);
+}
+
+}  // namespace velora_host
