@@ -1,11 +1,11 @@
 #include "user/message_box/box_window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "kernel/core/session.h"
 #include "user/message_box/box_buttons.h"
+#include "user/message_box/box_input.h"
 #include "user/message_box/box_layout.h"
 #include "user/message_box/box_painting.h"
 #include "win16/gdi_dc.h"
@@ -23,13 +23,6 @@ namespace platform {
 namespace {
 
 constexpr const char* box_class = "#MessageBox";
-
-struct OpenBox {
-    const MessageBoxRecord* box = nullptr;
-    BoxLayout layout;
-    BoxLook look;
-    int answer = 0;
-};
 
 // The boxes that are up, by window, for their window procedure.
 class OpenBoxes {
@@ -50,100 +43,6 @@ OpenBoxes& open_boxes() {
     return Session::current().service<OpenBoxes>();
 }
 
-void choose(HWND hwnd, OpenBox& open, int id) {
-    open.answer = id;
-    PostMessage(hwnd, WM_NULL, 0, 0);
-}
-
-bool has_button(const OpenBox& open, int id) {
-    return std::ranges::any_of(open.layout.buttons,
-                               [id](const BoxButton& button) { return button.id == id; });
-}
-
-// Esc and closing the window: Cancel, or OK when it is the only button; nothing otherwise.
-void cancel(HWND hwnd, OpenBox& open) {
-    if (has_button(open, IDCANCEL)) {
-        choose(hwnd, open, IDCANCEL);
-    } else if (open.layout.buttons.size() == 1 && has_button(open, IDOK)) {
-        choose(hwnd, open, IDOK);
-    }
-}
-
-void move_focus(HWND hwnd, OpenBox& open, bool back) {
-    size_t count = open.layout.buttons.size();
-    open.look.focus = (open.look.focus + (back ? count - 1 : 1)) % count;
-    InvalidateRect(hwnd, nullptr, FALSE);
-}
-
-void press_key(HWND hwnd, OpenBox& open, WPARAM key) {
-    switch (key) {
-        case VK_RETURN:
-        case VK_SPACE:
-            choose(hwnd, open, open.layout.buttons[open.look.focus].id);
-            break;
-        case VK_ESCAPE:
-            cancel(hwnd, open);
-            break;
-        case VK_TAB:
-            move_focus(hwnd, open, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
-            break;
-        case VK_LEFT:
-        case VK_UP:
-            move_focus(hwnd, open, true);
-            break;
-        case VK_RIGHT:
-        case VK_DOWN:
-            move_focus(hwnd, open, false);
-            break;
-        default:
-            break;
-    }
-}
-
-void press_letter(HWND hwnd, OpenBox& open, char typed) {
-    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-    for (const BoxButton& button : open.layout.buttons) {
-        std::string text = box_button_text(button.id);
-        if (text.size() > 1 && text[0] == '&' && lower(text[1]) == lower(typed)) {
-            choose(hwnd, open, button.id);
-            return;
-        }
-    }
-}
-
-std::optional<size_t> button_at(const OpenBox& open, LPARAM lparam) {
-    const int x = static_cast<int16_t>(LOWORD(lparam));
-    const int y = static_cast<int16_t>(HIWORD(lparam));
-    for (size_t i = 0; i < open.layout.buttons.size(); ++i) {
-        const RECT& rect = open.layout.buttons[i].rect;
-        if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-void mouse_down(HWND hwnd, OpenBox& open, LPARAM lparam) {
-    open.look.pressed = button_at(open, lparam);
-    if (open.look.pressed) {
-        open.look.focus = *open.look.pressed;
-        SetCapture(hwnd);
-        InvalidateRect(hwnd, nullptr, FALSE);
-    }
-}
-
-void mouse_up(HWND hwnd, OpenBox& open, LPARAM lparam) {
-    if (!open.look.pressed) {
-        return;
-    }
-    ReleaseCapture();
-    std::optional<size_t> released = std::exchange(open.look.pressed, std::nullopt);
-    InvalidateRect(hwnd, nullptr, FALSE);
-    if (button_at(open, lparam) == released) {
-        choose(hwnd, open, open.layout.buttons[*released].id);
-    }
-}
-
 void paint(HWND hwnd, const OpenBox& open) {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
@@ -161,20 +60,20 @@ LRESULT box_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             paint(hwnd, *open);
             return 0;
         case WM_KEYDOWN:
-            press_key(hwnd, *open, wparam);
+            press_box_key(hwnd, *open, wparam);
             return 0;
         case WM_CHAR:
         case WM_SYSCHAR:
-            press_letter(hwnd, *open, static_cast<char>(wparam));
+            press_box_letter(hwnd, *open, static_cast<char>(wparam));
             return 0;
         case WM_LBUTTONDOWN:
-            mouse_down(hwnd, *open, lparam);
+            press_box_mouse(hwnd, *open, lparam);
             return 0;
         case WM_LBUTTONUP:
-            mouse_up(hwnd, *open, lparam);
+            release_box_mouse(hwnd, *open, lparam);
             return 0;
         case WM_CLOSE:
-            cancel(hwnd, *open);
+            cancel_box(hwnd, *open);
             return 0;
         default:
             return DefWindowProc(hwnd, message, wparam, lparam);
