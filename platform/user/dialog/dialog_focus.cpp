@@ -30,7 +30,14 @@ bool is_inside(HWND ancestor, HWND hwnd) {
 
 HWND focus_in(HWND dialog) {
     HWND focus = GetFocus();
-    return focus != dialog && is_inside(dialog, focus) ? focus : HWND();
+    if (focus == dialog || !is_inside(dialog, focus)) {
+        return HWND();
+    }
+    // A control made of windows of its own (a field inside a combination box) counts as one.
+    while (GetParent(focus) != dialog) {
+        focus = GetParent(focus);
+    }
+    return focus;
 }
 
 void move_focus_to(HWND control) {

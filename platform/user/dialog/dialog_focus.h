@@ -8,7 +8,8 @@
 namespace platform {
 
 bool is_inside(HWND ancestor, HWND hwnd);
-// The control that has the focus, if the focus is inside the dialog.
+// The dialog's control that has the focus or holds the window that has it; 0 when the focus is
+// elsewhere.
 HWND focus_in(HWND dialog);
 void move_focus_to(HWND control);
 // The control that had the focus last, or the first tab stop; the dialog itself without either.

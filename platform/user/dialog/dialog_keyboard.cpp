@@ -158,7 +158,8 @@ bool handle_dialog_message(HWND dialog, const MSG& msg) {
     HWND focus = focus_in(dialog);
     const bool keyboard =
         msg.message == WM_KEYDOWN || msg.message == WM_CHAR || msg.message == WM_SYSCHAR;
-    const UINT code = keyboard ? dialog_code(focus, msg) : 0;
+    // The window that has the focus says which keys it keeps, even inside a control of its own.
+    const UINT code = keyboard && focus ? dialog_code(GetFocus(), msg) : 0;
     bool handled = false;
     if (!(code & DLGC_WANTALLKEYS)) {
         if (msg.message == WM_KEYDOWN) {

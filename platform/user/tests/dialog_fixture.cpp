@@ -109,6 +109,14 @@ LRESULT test_measured(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProc(hwnd, message, wparam, lparam);
 }
 
+LRESULT test_combo(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CREATE) {
+        CreateWindow("TestEdit", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 12, hwnd,
+                     HMENU(IDC_COMBO_FIELD), HINSTANCE(), nullptr);
+    }
+    return DefWindowProc(hwnd, message, wparam, lparam);
+}
+
 LRESULT test_dialog_class(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefDlgProc(hwnd, message, wparam, lparam);
 }
@@ -134,6 +142,7 @@ void DialogTest::register_controls() {
     for (const Control& control :
          {Control{"TestButton", test_button, 4}, Control{"TestEdit", test_edit, 4},
           Control{"TestLabel", test_label, 4}, Control{"TestMeasured", test_measured, 0},
+          Control{"TestCombo", test_combo, 0},
           Control{"TestDialog", test_dialog_class, DLGWINDOWEXTRA}}) {
         WNDCLASS wc;
         wc.style = CS_GLOBALCLASS;

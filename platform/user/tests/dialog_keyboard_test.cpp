@@ -110,6 +110,13 @@ TEST_F(DialogKeyboardTest, TabMovesOverTheTabStopsInTemplateOrderAndShiftTabGoes
     EXPECT_TRUE(commands().empty());
 }
 
+TEST_F(DialogKeyboardTest, TabLeavesAControlWhoseOwnFieldHasTheFocus) {
+    HWND dialog = open("Nested");
+    SetFocus(GetDlgItem(GetDlgItem(dialog, IDC_COMBO), IDC_COMBO_FIELD));
+    type({{VK_TAB}});
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
+}
+
 TEST_F(DialogKeyboardTest, AFieldReachedByTabHasItsWholeTextSelected) {
     HWND dialog = open("DialogBox", IDC_FAST);
     selections().clear();

@@ -12,3 +12,5 @@
 #define IDC_BLUE 112
 #define IDC_PICTURES 120
 #define IDC_DRAWN 130
+#define IDC_COMBO 140
+#define IDC_COMBO_FIELD 141
