@@ -45,13 +45,16 @@ inline constexpr DWORD DS_SETFONT = 0x0040;
 inline constexpr DWORD DS_MODALFRAME = 0x0080;
 inline constexpr DWORD DS_NOIDLEMSG = 0x0100;
 
-// The default push button's id; DM_GETDEFID answers MAKELONG(id, DC_HASDEFID).
+// The default push button's id; DM_GETDEFID answers MAKELONG(id, DC_HASDEFID), or 0 when there
+// is none.
 inline constexpr UINT DM_GETDEFID = WM_USER + 0;
 inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 inline constexpr WORD DC_HASDEFID = 0x534B;
 
-// A dialog class reserves DLGWINDOWEXTRA window bytes; a dialog procedure that handles a message
-// and must give it a result stores the result at DWL_MSGRESULT and returns TRUE.
+// A template without CLASS makes a window of the system dialog class "#32770"; a program's or a
+// library's own dialog class reserves DLGWINDOWEXTRA window bytes and passes what it does not
+// handle to DefDlgProc. A dialog procedure that handles a message and must give it a result
+// stores the result at DWL_MSGRESULT and returns TRUE.
 inline constexpr int DWL_MSGRESULT = 0;
 inline constexpr int DWL_USER = 8;
 inline constexpr int DLGWINDOWEXTRA = 30;
