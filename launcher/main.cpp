@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/dialog_viewer.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
 #include "launcher/run_program.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
             return launcher::run_package_command(*options);
         case launcher::Action::CommandWindow:
             return launcher::run_command_window(*options);
+        case launcher::Action::Dialog:
+            return launcher::view_dialog(*options);
     }
     return 0;
 }

@@ -29,6 +29,24 @@ bool parse_drive(const std::string& value, platform::DriveMapping& drive, std::s
     return true;
 }
 
+// dialog MODULE NAME-OR-NUMBER [--png FILE], from the module's name on.
+std::optional<Options> parse_dialog(const std::vector<std::string>& arguments, size_t at,
+                                    Options options, std::string& error) {
+    const size_t left = arguments.size() - at;
+    const bool with_png = left == 4 && arguments[at + 2] == "--png";
+    if (left != 2 && !with_png) {
+        error = "dialog expects a module, a template name or number, and optionally --png FILE";
+        return std::nullopt;
+    }
+    options.action = Action::Dialog;
+    options.program = arguments[at];
+    options.dialog = arguments[at + 1];
+    if (with_png) {
+        options.png = std::filesystem::absolute(arguments[at + 3]);
+    }
+    return options;
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -47,6 +65,9 @@ std::string usage_text() {
     text +=
         "  exec PROGRAM [TAIL]   start a program module by its 8.3 name (e.g. TESTPROG.EXE)\n"
         "                        with TAIL as its command tail, exactly as given\n"
+        "  dialog MODULE NAME [--png FILE]\n"
+        "                        show dialog template NAME (or number) of MODULE in a\n"
+        "                        window, or draw it headless into the PNG file FILE\n"
         "\n"
         "Options:\n"
         "  --drive X=DIR         show host directory DIR as drive X: (repeatable);\n"
@@ -110,6 +131,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         options.program = *command;
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
+    }
+    if (arguments[i] == "dialog") {
+        return parse_dialog(arguments, i + 1, options, error);
     }
     if (arguments[i] != "exec") {
         error = "unknown command " + arguments[i] + " (see velora --help)";

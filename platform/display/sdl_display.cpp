@@ -3,6 +3,7 @@
 #include "gdi/surface/screen.h"
 #include "kernel/core/session.h"
 #include "user/input/system_input.h"
+#include "user/message_box/box_window.h"
 
 namespace platform::display {
 
@@ -12,7 +13,12 @@ std::optional<std::string> SdlDisplay::open(int scale) {
     const gdi::Surface& screen = session_.service<gdi::Screen>().surface();
     std::string error;
     window_ = SdlWindow::open(screen.width(), screen.height(), scale, error);
-    return window_ ? std::nullopt : std::optional<std::string>(error);
+    if (!window_) {
+        return error;
+    }
+    // With a screen to show them on, message boxes are windows the user answers.
+    session_.service<MessageBoxes>().set_presenter(present_in_window);
+    return std::nullopt;
 }
 
 void SdlDisplay::present() {

@@ -1,9 +1,5 @@
-// A dialog as the script describes it, and its encoding as a 16-bit dialog template:
-//   DLGTEMPLATE      u32 style, u8 item count, i16 x, y, cx, cy, menu, class, caption
-//                    [u16 point size, face name when the style has DS_SETFONT]
-//   DLGITEMTEMPLATE  i16 x, y, cx, cy, u16 id, u32 style, class, text, u8 extra byte count
-// Strings are NUL-terminated. A menu or a control's text given by number is 0xFF and a u16;
-// no menu is a single 0. A predefined control class is one byte (0x80 button ... 0x85 combo box).
+// A dialog as the script describes it, and its encoding as a 16-bit dialog template; the byte
+// layout is described with its reader, platform/user/dialog/dialog_template.h.
 #pragma once
 
 #include <cstddef>

@@ -1,9 +1,10 @@
 // Message boxes: a caption, a text and a row of buttons; MessageBox returns the button chosen.
 //
-// While a box is up its owner is disabled (a task-modal box without an owner disables the
-// task's top-level windows). A null caption shows as "Error". In a session whose
-// user is scripted the box is answered by the script; with no display and no script it is printed
-// on stderr and answered with its default button.
+// While a box is up its owner's top-level window is disabled (a task-modal box without an owner
+// disables the task's top-level windows, a system-modal box every top-level window). A null
+// caption shows as "Error". In a session whose user is scripted the box is answered by the
+// script; in a session with a display it is a window answered with the keyboard or the mouse;
+// with neither it is printed on stderr and answered with its default button.
 #pragma once
 
 #include "win16/types.h"

@@ -9,6 +9,7 @@
 #include "user/message_box/terminal_box.h"
 #include "user/window/window_manager.h"
 #include "win16/hook.h"
+#include "win16/input.h"
 #include "win16/message_box.h"
 #include "win16/window.h"
 
@@ -31,6 +32,7 @@ int MessageBoxes::show(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     box.shown_caption = caption ? caption : "Error";
     box.style = style;
 
+    HWND active_before = GetActiveWindow();
     std::vector<HWND> disabled = disable_behind(owner, style);
     bool system_modal = (style & MB_MODEMASK) == MB_SYSTEMMODAL;
     if (system_modal) {
@@ -45,18 +47,26 @@ int MessageBoxes::show(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
             EnableWindow(hwnd, TRUE);
         }
     }
+    // A box shown as a window took the activation; it goes back to where it was.
+    if (windows.find(active_before) && GetActiveWindow() != active_before) {
+        SetActiveWindow(active_before);
+    }
     shown_.push_back(box);
     return box.answer;
 }
 
-// The owner, or for a task-modal box without one every top-level window of the task; windows
+// The owner, or for a task-modal box without one every top-level window of the task, or for a
+// system-modal box every top-level window of the session, so that no task gets input; windows
 // that were disabled already stay out of the list, so closing the box leaves them disabled.
 std::vector<HWND> MessageBoxes::disable_behind(HWND owner, UINT style) {
     std::vector<HWND> candidates;
-    if (owner) {
-        candidates.push_back(owner);
-    } else if ((style & MB_MODEMASK) == MB_TASKMODAL) {
-        WindowManager& windows = session_.service<WindowManager>();
+    WindowManager& windows = session_.service<WindowManager>();
+    const UINT mode = style & MB_MODEMASK;
+    if (mode == MB_SYSTEMMODAL) {
+        candidates = windows.top_level();
+    } else if (owner) {
+        candidates.push_back(windows.top_level_of(owner));
+    } else if (mode == MB_TASKMODAL) {
         for (HWND top : windows.top_level()) {
             if (windows.find(top)->task == current_task_id()) {
                 candidates.push_back(top);

@@ -72,6 +72,20 @@ TEST_F(MessageBoxTest, RecordsTheBoxAsTheProgramAskedAndReturnsTheScriptedAnswer
     EXPECT_EQ(shown[1].answer, IDCANCEL);
 }
 
+TEST_F(MessageBoxTest, AControlAsOwnerDisablesItsTopLevelWindow) {
+    HWND top = create("Test");
+    HWND control = create("Test", WS_CHILD | WS_VISIBLE, top);
+    std::optional<BOOL> top_enabled_while_up;
+    boxes().set_presenter([&](const MessageBoxRecord&) {
+        top_enabled_while_up = IsWindowEnabled(top);
+        return IDOK;
+    });
+    EXPECT_EQ(MessageBox(control, "Value out of range", nullptr, MB_ICONSTOP), IDOK);
+    EXPECT_EQ(top_enabled_while_up, FALSE);
+    EXPECT_TRUE(IsWindowEnabled(top));
+    EXPECT_EQ(boxes().shown().at(0).owner, control) << "recorded as the program passed it";
+}
+
 TEST_F(MessageBoxTest, TheOwnerIsDisabledOnlyWhileTheBoxIsUp) {
     HWND owner = create("Test");
     std::optional<BOOL> enabled_while_up;
