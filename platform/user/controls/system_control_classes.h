@@ -1,0 +1,11 @@
+// The system's control classes, registered once per session as global classes of no instance:
+// "static", "button", "edit", "listbox" and "scrollbar".
+#pragma once
+
+namespace platform {
+
+class ClassRegistry;
+
+void register_system_control_classes(ClassRegistry& classes);
+
+}  // namespace platform
