@@ -2,13 +2,19 @@
 
 #include <array>
 
+#include "user/controls/button_control.h"
 #include "user/controls/control_procedure.h"
+#include "user/controls/standard_button_look.h"
 #include "user/controls/static_control.h"
 #include "user/window/class_registry.h"
 
 namespace platform {
 
 namespace {
+
+std::unique_ptr<Control> make_button(HWND hwnd, const CREATESTRUCT&) {
+    return std::make_unique<ButtonControl>(hwnd, standard_button_flavor());
+}
 
 struct SystemClass {
     const char* name;
@@ -17,6 +23,7 @@ struct SystemClass {
 
 const std::array system_classes{
     SystemClass{"static", control_procedure<make_control<StaticControl>>},
+    SystemClass{"button", control_procedure<make_button>},
 };
 
 }  // namespace
