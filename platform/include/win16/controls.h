@@ -104,7 +104,6 @@ inline constexpr DWORD ES_READONLY = 0x0800;
 // same way in lParam (positions past the end mean the end).
 inline constexpr UINT EM_GETSEL = WM_USER + 0;
 inline constexpr UINT EM_SETSEL = WM_USER + 1;
-inline constexpr UINT EM_GETRECT = WM_USER + 2;
 inline constexpr UINT EM_GETMODIFY = WM_USER + 8;
 inline constexpr UINT EM_SETMODIFY = WM_USER + 9;
 inline constexpr UINT EM_LINELENGTH = WM_USER + 17;
