@@ -12,7 +12,15 @@ Control* ControlStates::find(HWND hwnd) const {
     return it == live_.end() ? nullptr : it->second.get();
 }
 
+HWND ControlStates::window_bar(HWND owner, int bar) const {
+    auto it = window_bars_.find({owner.value(), bar});
+    return it == window_bars_.end() ? HWND() : it->second;
+}
+
 void ControlStates::retire(HWND hwnd) {
+    std::erase_if(window_bars_, [hwnd](const auto& entry) {
+        return entry.first.first == hwnd.value() || entry.second == hwnd;
+    });
     auto it = live_.find(hwnd.value());
     if (it != live_.end()) {
         retired_.push_back(std::move(it->second));

@@ -23,6 +23,12 @@ class ControlStates {
     Control* find(HWND hwnd) const;
     void retire(HWND hwnd);
 
+    // The scroll bar control that serves as a window's own bar (SB_HORZ or SB_VERT).
+    void set_window_bar(HWND owner, int bar, HWND control) {
+        window_bars_[{owner.value(), bar}] = control;
+    }
+    HWND window_bar(HWND owner, int bar) const;
+
     // Brackets every call of a control procedure.
     void enter() { ++depth_; }
     void leave();
@@ -30,6 +36,7 @@ class ControlStates {
   private:
     std::map<uint16_t, std::unique_ptr<Control>> live_;
     std::vector<std::unique_ptr<Control>> retired_;
+    std::map<std::pair<uint16_t, int>, HWND> window_bars_;
     int depth_ = 0;
 };
 
