@@ -47,6 +47,7 @@ LRESULT Control::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_SETFONT:
             font_ = HFONT(wparam);
+            font_changed();
             if (LOWORD(lparam)) {
                 redraw();
             }

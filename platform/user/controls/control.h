@@ -24,6 +24,8 @@ class Control {
     // The control's own answer; messages it leaves get the common handling.
     virtual std::optional<LRESULT> on_message(UINT message, WPARAM wparam, LPARAM lparam) = 0;
     virtual LRESULT dialog_code() const = 0;
+    // After WM_SETFONT took the new font, before the redraw it may ask for.
+    virtual void font_changed() {}
 
     HWND hwnd() const { return hwnd_; }
     HFONT font() const { return font_; }

@@ -5,6 +5,7 @@
 #include "user/controls/button_control.h"
 #include "user/controls/control_procedure.h"
 #include "user/controls/edit_control.h"
+#include "user/controls/list_box_control.h"
 #include "user/controls/scroll_bar_control.h"
 #include "user/controls/standard_button_look.h"
 #include "user/controls/static_control.h"
@@ -27,6 +28,7 @@ const std::array system_classes{
     SystemClass{"static", control_procedure<make_control<StaticControl>>},
     SystemClass{"button", control_procedure<make_button>},
     SystemClass{"edit", control_procedure<make_control<EditControl>>},
+    SystemClass{"listbox", control_procedure<make_control<ListBoxControl>>},
     SystemClass{"scrollbar", control_procedure<make_control<ScrollBarControl>>},
 };
 
