@@ -265,7 +265,6 @@ TEST_F(IconListTest, ScrollBarAlwaysShowsAndScrollsByColumns) {
     SendMessage(list, LB_SETCOLUMNWIDTH, 26, 0);
     GetScrollRange(list, SB_HORZ, &minimum, &maximum);
     EXPECT_EQ(maximum, 0) << "six narrow columns fit";
-    save_screen("control_icon_list.png");
 }
 
 TEST_F(IconListTest, ArrowKeysMoveAcrossColumns) {
