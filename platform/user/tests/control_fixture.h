@@ -125,6 +125,20 @@ class ControlTest : public UserTest {
         return codes;
     }
 
+    // Parents fill their background with the button face colour, as dialogs look.
+    void paint_parents_grey() {
+        on([](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_ERASEBKGND) {
+                return std::nullopt;
+            }
+            RECT whole{0, 0, 320, 240};
+            HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+            FillRect(HDC(wparam), &whole, face);
+            DeleteObject(face);
+            return TRUE;
+        });
+    }
+
     // The screen written as a PNG into the test's working folder (the build tree).
     void save_screen(const std::string& name) {
         auto& display = session().service<display::HeadlessDisplay>();

@@ -8,16 +8,7 @@ class ControlGalleryTest : public ControlTest {};
 // One of every kind of control in a grey dialog-like window, written as control_gallery.png:
 // the picture to look at when a control's look changes.
 TEST_F(ControlGalleryTest, EveryControlKindIsDrawn) {
-    on([](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_ERASEBKGND) {
-            return std::nullopt;
-        }
-        RECT whole{0, 0, 320, 240};
-        HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-        FillRect(HDC(wparam), &whole, face);
-        DeleteObject(face);
-        return TRUE;
-    });
+    paint_parents_grey();
     HFONT dialog_font = CreateFont(8, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Helv");
     std::vector<HWND> controls;
     open_parent([&](HWND window) {
