@@ -54,8 +54,13 @@ std::optional<LRESULT> ButtonControl::on_message(UINT message, WPARAM wparam, LP
     if (std::optional<LRESULT> answer = on_button_message(message, wparam, lparam)) {
         return answer;
     }
-    if (kind() == ButtonKind::GroupBox && message >= WM_KEYDOWN && message <= WM_RBUTTONUP) {
-        return 0;
+    if (kind() == ButtonKind::GroupBox) {
+        if (message == WM_NCHITTEST) {
+            return HTTRANSPARENT;
+        }
+        if (message >= WM_KEYDOWN && message <= WM_RBUTTONUP) {
+            return 0;
+        }
     }
     switch (message) {
         case WM_PAINT:

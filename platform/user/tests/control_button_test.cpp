@@ -159,6 +159,20 @@ TEST_F(ButtonTest, AutoRadioButtonsUncheckTheRestOfTheirGroupOnly) {
     EXPECT_EQ(checks, (std::vector<LRESULT>{0, 1, 1, 0}));
 }
 
+TEST_F(ButtonTest, ParentMayDestroyTheButtonWhileHandlingItsClick) {
+    on([](HWND, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
+        if (message == WM_COMMAND) {
+            DestroyWindow(HWND(LOWORD(lparam)));
+            return 0;
+        }
+        return std::nullopt;
+    });
+    HWND button = open_button(BS_AUTOCHECKBOX);
+    click_centre(button);
+    EXPECT_FALSE(IsWindow(button));
+    EXPECT_EQ(GetCapture(), HWND());
+}
+
 struct DrawnItem {
     UINT type;
     UINT id;
@@ -207,6 +221,7 @@ TEST_F(ButtonTest, GroupBoxFramesAndIgnoresClicks) {
     click_centre(box);
     EXPECT_TRUE(clicks(box).empty());
     EXPECT_EQ(SendMessage(box, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
+    EXPECT_EQ(SendMessage(box, WM_NCHITTEST, 0, 0), HTTRANSPARENT) << "clicks pass through";
     EXPECT_EQ(pixel(box, 0, 20), GetSysColor(COLOR_WINDOWFRAME));
     EXPECT_EQ(pixel(box, 79, 23), GetSysColor(COLOR_WINDOWFRAME));
 }

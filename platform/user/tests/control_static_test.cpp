@@ -105,6 +105,26 @@ TEST_F(StaticControlTest, RectanglesAndFramesUseTheirColours) {
     EXPECT_EQ(pixel(black_frame, 10, 10), GetSysColor(COLOR_WINDOW));
 }
 
+TEST_F(StaticControlTest, ParentChoosesTheBackgroundWithControlColour) {
+    HBRUSH grey = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    std::vector<WORD> kinds;
+    on([&](HWND, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
+        if (message == WM_CTLCOLOR) {
+            kinds.push_back(HIWORD(lparam));
+            return grey.value();
+        }
+        return std::nullopt;
+    });
+    HWND label;
+    open_parent([&](HWND parent) {
+        label = control(parent, "static", "", SS_LEFT, {10, 10, 30, 30}, 109);
+    });
+    EXPECT_EQ(count_pixels(label, GetSysColor(COLOR_BTNFACE)), 400);
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), CTLCOLOR_STATIC);
+    DeleteObject(grey);
+}
+
 TEST_F(StaticControlTest, DisabledTextIsGrey) {
     HWND label;
     open_parent([&](HWND parent) {
