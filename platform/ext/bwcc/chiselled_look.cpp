@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "user/controls/button_parts.h"
 #include "user/controls/control_drawing.h"
-#include "user/controls/standard_button_look.h"
 #include "win16/gdi_dc.h"
 #include "win16/gdi_draw.h"
 #include "win16/gdi_objects.h"

@@ -1,4 +1,6 @@
-#include "user/controls/button_look.h"
+#include "user/controls/button_kind.h"
+
+#include "win16/controls.h"
 
 namespace platform {
 

@@ -1,24 +1,14 @@
-// How a button is drawn: the kinds of button, the state a face is drawn in, and the looks that
-// draw faces (the system's flat one here; the custom-control library brings a chiselled one).
-// A button's behaviour does not depend on its look.
+// How a button is drawn: the state a face is drawn in, and the looks that draw faces (the
+// system's flat one here; the custom-control library brings a chiselled one). A button's
+// behaviour does not depend on its look.
 #pragma once
 
 #include <string_view>
 
+#include "user/controls/button_kind.h"
 #include "win16/controls.h"
 
 namespace platform {
-
-enum class ButtonKind : uint8_t {
-    Push,
-    DefaultPush,
-    CheckBox,
-    AutoCheckBox,
-    RadioButton,
-    AutoRadioButton,
-    GroupBox,
-    OwnerDraw,
-};
 
 struct ButtonFace {
     HWND hwnd;
@@ -44,9 +34,5 @@ struct ButtonFlavor {
     const ButtonLook& look;
     ButtonKind (*kind_of)(DWORD style);
 };
-
-// The "button" class's reading of the BS_ kinds; unknown kinds are push buttons, three-state
-// boxes are two-state check boxes.
-ButtonKind standard_button_kind(DWORD style);
 
 }  // namespace platform

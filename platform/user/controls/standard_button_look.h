@@ -14,15 +14,4 @@ class StandardButtonLook final : public ButtonLook {
 
 const ButtonFlavor& standard_button_flavor();
 
-// Where the box or circle of a check box or radio button goes, and where its text goes.
-struct MarkLayout {
-    RECT mark;
-    RECT text;
-};
-MarkLayout lay_out_mark(const ButtonFace& face, int mark_size);
-
-// The label in the rectangle with the face's text colour (grey when disabled) and, when focused,
-// the dotted frame around it.
-void draw_button_label(const ButtonFace& face, const RECT& area, UINT format);
-
 }  // namespace platform
