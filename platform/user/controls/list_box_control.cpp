@@ -46,6 +46,9 @@ std::optional<LRESULT> ListBoxControl::on_message(UINT message, WPARAM wparam, L
         case WM_CREATE:
             create();
             return 0;
+        case WM_SIZE:
+            resized();
+            return 0;
         case WM_PAINT:
             paint();
             return 0;
@@ -275,22 +278,37 @@ void ListBoxControl::fit_whole_rows() {
     }
 }
 
+RECT ListBoxControl::scroll_bar_place() const {
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    if (bar_kind() == SB_HORZ) {
+        client.top = static_cast<int16_t>(client.bottom - GetSystemMetrics(SM_CYHSCROLL));
+    } else {
+        client.left = static_cast<int16_t>(client.right - GetSystemMetrics(SM_CXVSCROLL));
+    }
+    return client;
+}
+
 void ListBoxControl::make_scroll_bar() {
     int kind = bar_kind();
     if (kind < 0) {
         return;
     }
-    RECT client;
-    GetClientRect(hwnd(), &client);
-    bool horizontal = kind == SB_HORZ;
-    int thickness = GetSystemMetrics(horizontal ? SM_CYHSCROLL : SM_CXVSCROLL);
-    int x = horizontal ? 0 : client.right - thickness;
-    int y = horizontal ? client.bottom - thickness : 0;
-    bar_ =
-        CreateWindow("scrollbar", "", WS_CHILD | (horizontal ? SBS_HORZ : SBS_VERT), x, y,
-                     horizontal ? client.right : thickness, horizontal ? thickness : client.bottom,
-                     hwnd(), HMENU(), HINSTANCE(GetWindowWord(hwnd(), GWW_HINSTANCE)), nullptr);
+    RECT place = scroll_bar_place();
+    bar_ = CreateWindow("scrollbar", "", WS_CHILD | (kind == SB_HORZ ? SBS_HORZ : SBS_VERT),
+                        place.left, place.top, place.right - place.left, place.bottom - place.top,
+                        hwnd(), HMENU(), HINSTANCE(GetWindowWord(hwnd(), GWW_HINSTANCE)), nullptr);
     Session::current().service<ControlStates>().set_window_bar(hwnd(), kind, bar_);
+}
+
+// A list box that is moved or sized keeps its bar along its edge and its rows refilled.
+void ListBoxControl::resized() {
+    if (bar_) {
+        RECT place = scroll_bar_place();
+        MoveWindow(bar_, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                   FALSE);
+    }
+    contents_changed();
 }
 
 int ListBoxControl::average_char_width() const {

@@ -40,7 +40,9 @@ class ListBoxControl final : public Control {
     void create();
     void measure();
     void fit_whole_rows();
+    RECT scroll_bar_place() const;
     void make_scroll_bar();
+    void resized();
     void on_key(int key);
     void on_scroll(WPARAM code, int thumb);
     void select_by_user(int index);

@@ -61,6 +61,19 @@ TEST_F(ButtonTest, SpaceBarClicksTheFocusedButton) {
     EXPECT_EQ(clicks(button), (std::vector<WORD>{BN_CLICKED}));
 }
 
+TEST_F(ButtonTest, FocusedButtonsShowADottedFrameAroundTheLabel) {
+    for (DWORD style : {BS_PUSHBUTTON, BS_AUTOCHECKBOX, BS_AUTORADIOBUTTON}) {
+        HWND button = open_button(style);
+        int ink = count_pixels(button, GetSysColor(COLOR_BTNTEXT));
+        SetFocus(button);
+        settle();
+        EXPECT_GT(count_pixels(button, GetSysColor(COLOR_BTNTEXT)), ink + 10) << style;
+        SetFocus(HWND());
+        settle();
+        EXPECT_EQ(count_pixels(button, GetSysColor(COLOR_BTNTEXT)), ink) << style;
+    }
+}
+
 TEST_F(ButtonTest, DisabledButtonIgnoresInputAndLooksDisabled) {
     HWND button = open_button(BS_PUSHBUTTON | WS_DISABLED);
     SendMessage(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));

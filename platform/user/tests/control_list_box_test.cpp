@@ -153,6 +153,25 @@ TEST_F(ListBoxTest, KeepsTheSelectionInViewWhenScrolling) {
     EXPECT_EQ(GetScrollPos(list, SB_VERT), 20 - rows);
 }
 
+TEST_F(ListBoxTest, ScrollBarFollowsTheEdgeWhenResized) {
+    HWND list = open_list(WS_VSCROLL | LBS_NOINTEGRALHEIGHT);
+    for (int i = 0; i < 20; ++i) {
+        add(list, std::to_string(i).c_str());
+    }
+    MoveWindow(list, 10, 10, 150, 120, TRUE);
+    settle();
+    HWND bar = GetWindow(list, GW_CHILD);
+    RECT place;
+    GetWindowRect(bar, &place);
+    EXPECT_EQ(place.right, 10 + 150);
+    EXPECT_EQ(place.bottom, 10 + 120);
+    int minimum = 0;
+    int maximum = 0;
+    GetScrollRange(list, SB_VERT, &minimum, &maximum);
+    int rows = 120 / static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+    EXPECT_EQ(maximum, 20 - rows);
+}
+
 TEST_F(ListBoxTest, ShrinksToWholeRowsUnlessTold) {
     HWND shrunk = open_list(0, {10, 10, 110, 110});
     HWND kept;
