@@ -93,6 +93,31 @@ TEST_F(StaticControlTest, IconControlShowsTheNamedIconAtIconSize) {
     EXPECT_LT(count_pixels(icon, GetSysColor(COLOR_WINDOW)), 32 * 32) << "the icon is drawn";
 }
 
+// A session whose package folder holds the GDI tests' resource module.
+class ModuleIconTest : public StaticControlTest {
+  protected:
+    ModuleIconTest() { config().package_dir = GDI_TEST_MODULE_DIR; }
+};
+
+// APP's 32 × 32 image is blue on its left half.
+TEST_F(ModuleIconTest, IconControlLoadsTheIconFromTheWindowsModule) {
+    HINSTANCE module = LoadLibrary("GDIRES.DLL");
+    ASSERT_GE(module.value(), 32);
+    HWND icon;
+    open_parent([&](HWND parent) {
+        icon = CreateWindow("static", "App", WS_CHILD | WS_VISIBLE | SS_ICON, 10, 10, 0, 0, parent,
+                            HMENU(110), module, nullptr);
+    });
+    EXPECT_EQ(pixel(icon, 4, 16), RGB(0, 0, 255));
+    HWND missing;
+    open_parent([&](HWND parent) {
+        missing = CreateWindow("static", "NOSUCH", WS_CHILD | WS_VISIBLE | SS_ICON, 10, 10, 0, 0,
+                               parent, HMENU(111), module, nullptr);
+    });
+    EXPECT_TRUE(IsWindow(missing)) << "a missing icon leaves an empty control";
+    EXPECT_EQ(count_pixels(missing, GetSysColor(COLOR_WINDOW)), 32 * 32);
+}
+
 TEST_F(StaticControlTest, RectanglesAndFramesUseTheirColours) {
     HWND black_rect;
     HWND black_frame;
