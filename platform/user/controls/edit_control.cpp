@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
+#include <utility>
 
 #include "user/controls/control_canvas.h"
 #include "user/controls/control_drawing.h"
@@ -63,7 +63,9 @@ std::optional<LRESULT> EditControl::on_message(UINT message, WPARAM wparam, LPAR
             notify(EN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:
-            selecting_with_mouse_ = false;
+            if (std::exchange(selecting_with_mouse_, false)) {
+                ReleaseCapture();
+            }
             redraw();
             notify(EN_KILLFOCUS);
             return 0;

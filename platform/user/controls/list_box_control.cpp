@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "kernel/core/session.h"
 #include "user/controls/control_canvas.h"
@@ -56,7 +57,9 @@ std::optional<LRESULT> ListBoxControl::on_message(UINT message, WPARAM wparam, L
             return TRUE;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            selecting_with_mouse_ = false;
+            if (std::exchange(selecting_with_mouse_, false)) {
+                ReleaseCapture();
+            }
             redraw();
             if (notifying()) {
                 notify(message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
