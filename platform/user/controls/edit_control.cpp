@@ -252,8 +252,12 @@ int EditControl::text_x(const ControlCanvas& canvas, size_t position) const {
     return margin + canvas.text_width(text.substr(first_visible_, position - first_visible_));
 }
 
-// The character boundary nearest to x.
+// The character boundary nearest to x; left of the control, the one before the first in view,
+// so dragging out to the left scrolls back a character per move.
 size_t EditControl::position_at(int x) const {
+    if (x < 0) {
+        return first_visible_ > 0 ? first_visible_ - 1 : 0;
+    }
     ControlCanvas canvas(hwnd(), font(), ControlCanvas::Source::Window);
     size_t best = first_visible_;
     int best_distance = std::abs(text_x(canvas, best) - x);

@@ -154,6 +154,19 @@ TEST_F(EditTest, AutoScrollKeepsTheCaretInView) {
     EXPECT_GT(caret_column, 20) << "the caret line stays inside the control";
 }
 
+TEST_F(EditTest, DraggingOutToTheLeftScrollsBack) {
+    HWND edit = open_edit(ES_AUTOHSCROLL, "", {20, 20, 60, 40});
+    SetFocus(edit);
+    type("abcdefghijklmnop");
+    mouse(WM_LBUTTONDOWN, edit, 30, 5);
+    for (int i = 0; i < 20; ++i) {
+        mouse(WM_MOUSEMOVE, edit, -5, 5);
+    }
+    mouse(WM_LBUTTONUP, edit, -5, 5);
+    EXPECT_EQ(selection(edit).first, 0);
+    EXPECT_GT(selection(edit).second, 0);
+}
+
 TEST_F(EditTest, DraggingTheMouseSelects) {
     HWND edit = open_edit(ES_AUTOHSCROLL, "drag me");
     mouse(WM_LBUTTONDOWN, edit, 0, 5);
