@@ -10,6 +10,10 @@ namespace platform::bwcc {
 
 std::optional<LRESULT> ShadeControl::on_message(UINT message, WPARAM, LPARAM) {
     switch (message) {
+        case WM_CREATE:
+            // Below every sibling, so the box never covers the controls it frames for the mouse.
+            SetWindowPos(hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            return 0;
         case WM_PAINT:
             paint();
             return 0;

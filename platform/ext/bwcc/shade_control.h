@@ -1,6 +1,7 @@
 // "BorShade": a passive decoration, moved and sized like any window. Style 2 is a horizontal
 // groove across the middle of the control; every other style is a raised box around it. It
-// takes no input: mouse hits pass through it (HTTRANSPARENT) and it never has the focus.
+// takes no input: it lies below its siblings, mouse hits pass through it (HTTRANSPARENT), and
+// it never has the focus.
 #pragma once
 
 #include "user/controls/control.h"

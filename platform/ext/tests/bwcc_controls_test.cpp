@@ -144,6 +144,16 @@ TEST_F(BwccTest, BoxShadeIsRaisedAndLeavesItsInsideAlone) {
     EXPECT_EQ(pixel(box, 50, 40), pixel(parent_, 200, 200)) << "the parent shows through";
 }
 
+TEST_F(BwccTest, ClicksReachACheckBoxInsideABoxMadeAfterIt) {
+    HWND box;
+    parent_ = open_parent([&](HWND parent) {
+        box = control(parent, "BorCheck", "&Enabled", BS_AUTOCHECKBOX, {20, 20, 120, 36}, 3);
+        control(parent, "BorShade", "", 1, {10, 10, 200, 110}, 10);
+    });
+    click_centre(box);
+    EXPECT_EQ(check_of(box), BST_CHECKED);
+}
+
 TEST_F(BwccTest, MessageBoxIsExportNine) {
     using BoxProc = int (*)(HWND, LPCSTR, LPCSTR, UINT);
     auto box = reinterpret_cast<BoxProc>(GetProcAddress(library_, MAKEINTRESOURCE(9)));
