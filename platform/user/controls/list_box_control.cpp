@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 constexpr int default_column_chars = 15;
+constexpr DWORD double_click_time = 500;
 
 bool has_strings(DWORD style) {
     return !(style & LBS_OWNERDRAWFIXED) || (style & LBS_HASSTRINGS);
@@ -198,14 +199,7 @@ std::optional<LRESULT> ListBoxControl::on_input(UINT message, WPARAM wparam, LPA
     POINT point{static_cast<int16_t>(LOWORD(lparam)), static_cast<int16_t>(HIWORD(lparam))};
     switch (message) {
         case WM_LBUTTONDOWN:
-            if (!focused()) {
-                SetFocus(hwnd());
-            }
-            SetCapture(hwnd());
-            selecting_with_mouse_ = true;
-            if (std::optional<int> index = layout().item_at(point, first_unit_)) {
-                select_by_user(*index);
-            }
+            on_button_down(point);
             return 0;
         case WM_MOUSEMOVE:
             if (selecting_with_mouse_) {
@@ -239,6 +233,30 @@ void ListBoxControl::font_changed() {
         measure();
     }
     contents_changed();
+}
+
+// A second press on the same item soon after the first is a double click, whether or not the
+// input system reported it as WM_LBUTTONDBLCLK.
+void ListBoxControl::on_button_down(POINT point) {
+    if (!focused()) {
+        SetFocus(hwnd());
+    }
+    std::optional<int> index = layout().item_at(point, first_unit_);
+    auto time = static_cast<DWORD>(GetMessageTime());
+    bool second_press = index && last_press_ && last_press_->index == *index &&
+                        time - last_press_->time <= double_click_time;
+    last_press_ = index && !second_press ? std::optional<Press>({*index, time}) : std::nullopt;
+    if (second_press) {
+        if (notifying()) {
+            notify(LBN_DBLCLK);
+        }
+        return;
+    }
+    SetCapture(hwnd());
+    selecting_with_mouse_ = true;
+    if (index) {
+        select_by_user(*index);
+    }
 }
 
 void ListBoxControl::create() {

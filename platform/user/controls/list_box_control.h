@@ -2,7 +2,8 @@
 // with fixed-height items (WM_MEASUREITEM to the parent while the list box is created,
 // WM_DRAWITEM per item), one column scrolling vertically or many columns scrolling sideways,
 // selection with the mouse and the arrow, Home, End and page keys, and LBN_SELCHANGE and
-// LBN_DBLCLK for LBS_NOTIFY. Program calls (LB_SETCURSEL …) never notify.
+// LBN_DBLCLK for LBS_NOTIFY. Two presses on one item within half a second make a double click.
+// Program calls (LB_SETCURSEL …) never notify.
 //
 // The scroll bar (WS_VSCROLL for one column, WS_HSCROLL for many) is a scroll bar control inside
 // the list box along its bottom or right edge, reachable as the window's own bar. It shows while
@@ -43,6 +44,7 @@ class ListBoxControl final : public Control {
     RECT scroll_bar_place() const;
     void make_scroll_bar();
     void resized();
+    void on_button_down(POINT point);
     void on_key(int key);
     void on_scroll(WPARAM code, int thumb);
     void select_by_user(int index);
@@ -66,6 +68,11 @@ class ListBoxControl final : public Control {
     int explicit_column_width_ = 0;
     HWND bar_;
     bool selecting_with_mouse_ = false;
+    struct Press {
+        int index;
+        DWORD time;
+    };
+    std::optional<Press> last_press_;
 };
 
 }  // namespace platform

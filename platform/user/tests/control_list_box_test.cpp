@@ -1,4 +1,5 @@
 #include "control_fixture.h"
+#include "kernel/core/session_clock.h"
 
 namespace platform::testing {
 namespace {
@@ -123,6 +124,24 @@ TEST_F(ListBoxTest, ClicksAndKeysSelectAndNotifyWithNotifyStyle) {
     EXPECT_EQ(codes(list), (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE,
                                               LBN_SELCHANGE, LBN_DBLCLK}));
     EXPECT_EQ(pixel(list, 2, 2), GetSysColor(COLOR_HIGHLIGHT)) << "the selected item shows";
+}
+
+TEST_F(ListBoxTest, TwoQuickClicksOnAnItemAreADoubleClick) {
+    HWND list = open_list(LBS_NOTIFY);
+    add(list, "one");
+    add(list, "two");
+    SetFocus(list);
+    settle();
+    click(list, 5, 5);
+    click(list, 5, 5);
+    EXPECT_EQ(codes(list), (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_DBLCLK}));
+    Session::current().service<SessionClock>().advance(600);
+    click(list, 5, 5);
+    POINT second = middle_of(list, 1);
+    click(list, second.x, second.y);
+    EXPECT_EQ(codes(list),
+              (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_DBLCLK, LBN_SELCHANGE}))
+        << "a slow second click, or one on another item, only selects";
 }
 
 TEST_F(ListBoxTest, WithoutNotifyStyleTheParentHearsNothing) {
