@@ -4,7 +4,6 @@
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
-#include "user/controls/system_control_classes.h"
 #include "user/input/input_focus.h"
 #include "user/menu/menu_set.h"
 #include "user/message/message_system.h"
@@ -28,7 +27,6 @@ int16_t coordinate(int value) {
 WindowManager::WindowManager(Session& session)
     : session_(session), classes_(session.service<ClassRegistry>()) {
     desktop_ = make_desktop();
-    register_system_control_classes(classes_);
     session_.scheduler().add_observer(this);
 }
 
