@@ -32,7 +32,6 @@ class EditBuffer {
     bool erase_backward();
     bool erase_forward();
 
-    size_t limit() const { return limit_; }
     void set_limit(size_t limit) { limit_ = limit; }
 
   private:
