@@ -83,20 +83,46 @@ TEST_F(BwccTest, CheckBoxAnswersSetCheckAndShowsTheTick) {
     EXPECT_GT(count_pixels(box, GetSysColor(COLOR_WINDOWTEXT)), ink_before + 8);
 }
 
-TEST_F(BwccTest, DisabledCheckBoxIgnoresClicksUntilEnabledAgain) {
+// Two ways a dialog disables a control: EnableWindow, or the style bit set by hand followed by
+// WM_ENABLE (as some dialog procedures do).
+struct DisableCase {
+    const char* name;
+    void (*set_enabled)(HWND control, bool enabled);
+};
+
+class BorCheckEnableTest : public BwccTest, public ::testing::WithParamInterface<DisableCase> {};
+
+TEST_P(BorCheckEnableTest, DisabledCheckBoxIgnoresClicksUntilEnabledAgain) {
     HWND box = open_control("BorCheck", "&Fixed", BS_AUTOCHECKBOX);
     int black_text = count_pixels(box, GetSysColor(COLOR_BTNTEXT));
-    EnableWindow(box, FALSE);
+    GetParam().set_enabled(box, false);
     settle();
     EXPECT_LT(count_pixels(box, GetSysColor(COLOR_BTNTEXT)), black_text) << "text greyed";
     SendMessage(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessage(box, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(check_of(box), BST_UNCHECKED);
-    EnableWindow(box, TRUE);
+    GetParam().set_enabled(box, true);
     settle();
+    EXPECT_EQ(count_pixels(box, GetSysColor(COLOR_BTNTEXT)), black_text);
     click_centre(box);
     EXPECT_EQ(check_of(box), BST_CHECKED);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BorCheckEnableTest,
+    ::testing::Values(DisableCase{"EnableWindow",
+                                  [](HWND control, bool enabled) {
+                                      EnableWindow(control, enabled ? TRUE : FALSE);
+                                  }},
+                      DisableCase{"StyleBitAndEnableMessage",
+                                  [](HWND control, bool enabled) {
+                                      LONG style = GetWindowLong(control, GWL_STYLE);
+                                      SetWindowLong(control, GWL_STYLE,
+                                                    enabled ? style & ~LONG(WS_DISABLED)
+                                                            : style | LONG(WS_DISABLED));
+                                      SendMessage(control, WM_ENABLE, enabled ? TRUE : FALSE, 0);
+                                  }}),
+    [](const ::testing::TestParamInfo<DisableCase>& way) { return std::string(way.param.name); });
 
 TEST_F(BwccTest, RadioButtonNotifiesButLeavesCheckingToTheDialog) {
     HWND radio = open_control("BorRadio", "Comets", BS_AUTORADIOBUTTON);
