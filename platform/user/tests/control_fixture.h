@@ -139,10 +139,11 @@ class ControlTest : public UserTest {
         });
     }
 
-    // The screen written as a PNG into the test's working folder (the build tree).
+    // The screen written as a PNG into the test's build folder.
     void save_screen(const std::string& name) {
         auto& display = session().service<display::HeadlessDisplay>();
-        std::optional<std::string> error = display.save_png(std::filesystem::current_path() / name);
+        std::optional<std::string> error =
+            display.save_png(std::filesystem::path(CONTROL_PICTURE_DIR) / name);
         EXPECT_FALSE(error) << *error;
     }
 };
