@@ -3,9 +3,9 @@
 
 #include "win16/atom.h"
 #include "win16/clock.h"
+#include "win16/controls.h"
 #include "win16/cursor.h"
 #include "win16/dialog.h"
-#include "win16/dialog_controls.h"
 #include "win16/dos.h"
 #include "win16/file.h"
 #include "win16/gdi_blit.h"

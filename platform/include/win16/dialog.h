@@ -25,7 +25,7 @@
 // focus from the keyboard has its whole text selected.
 #pragma once
 
-#include "win16/dialog_controls.h"
+#include "win16/controls.h"
 #include "win16/geometry.h"
 #include "win16/message_box.h"
 #include "win16/types.h"

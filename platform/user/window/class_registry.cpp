@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kernel/core/session.h"
+#include "user/controls/system_control_classes.h"
 #include "user/window/names.h"
 
 namespace platform {
@@ -13,7 +14,9 @@ constexpr int max_extra_bytes = 40;
 
 }  // namespace
 
-ClassRegistry::ClassRegistry(Session& session) : session_(session) {}
+ClassRegistry::ClassRegistry(Session& session) : session_(session) {
+    register_system_control_classes(*this);
+}
 
 WindowClass* ClassRegistry::find_exact(std::string_view name, HINSTANCE instance, bool global) {
     for (const auto& cls : classes_) {
