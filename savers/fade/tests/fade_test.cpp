@@ -246,3 +246,49 @@ TEST_F(FadeTest, ReleasesEverythingItsRunUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// FADE as a compact module: four exports, its initialisation unexported, yes only for "y".
+class FadeModuleTest : public platform::testing::SessionTest {};
+
+TEST_F(FadeModuleTest, ExportsTheFourEntriesByNameAndOrdinalAndNoInitialisation) {
+    session();
+    HINSTANCE module = LoadLibrary("FADE.SAV");
+    ASSERT_GE(module.value(), 32);
+    const char* names[] = {"WEP", "SAVERINIT", "SAVERDRAW", "SAVERDLGPROC"};
+    for (WORD ordinal = 1; ordinal <= 4; ++ordinal) {
+        FARPROC by_name = GetProcAddress(module, names[ordinal - 1]);
+        EXPECT_NE(by_name, nullptr) << names[ordinal - 1];
+        EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(ordinal)), by_name);
+    }
+    EXPECT_EQ(GetProcAddress(module, "LIBMAIN"), nullptr);
+    EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(5)), nullptr);
+    FreeLibrary(module);
+}
+
+struct StoredFlag {
+    const char* value;
+    int16_t enabled;
+};
+
+class FadeFlagTest : public platform::testing::SessionTest,
+                     public ::testing::WithParamInterface<StoredFlag> {};
+
+TEST_P(FadeFlagTest, ReportsTheTitleAndTheFlagReadAtLoad) {
+    session();
+    ASSERT_TRUE(WriteProfileString("Idle Visions", "Fade On", GetParam().value));
+    HINSTANCE module = LoadLibrary("FADE.SAV");
+    auto init = reinterpret_cast<SAVERINITPROC>(GetProcAddress(module, "SAVERINIT"));
+    int16_t enabled = -1;
+    EXPECT_STREQ(init(&enabled), "Fade to black");
+    EXPECT_EQ(enabled, GetParam().enabled);
+    FreeLibrary(module);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FadeFlagTest,
+                         ::testing::Values(StoredFlag{"y", 1}, StoredFlag{"Y", 1},
+                                           StoredFlag{"yes", 1}, StoredFlag{"", 0},
+                                           StoredFlag{"n", 0}, StoredFlag{"true", 0}));
+
+}  // namespace
