@@ -47,6 +47,13 @@ std::string usage_text() {
     text +=
         "  exec PROGRAM [TAIL]   start a program module by its 8.3 name (e.g. TESTPROG.EXE)\n"
         "                        with TAIL as its command tail, exactly as given\n"
+        "  saver                 list the screen-saver modules with their titles and flags\n"
+        "  saver NAME --png OUT.png [--seconds S | --frames N] [--every K] [--seed N]\n"
+        "        [--size WxH] [--depth 8|4|1|24] [--desktop IMAGE.png]\n"
+        "                        run a screen saver without a display on the virtual clock\n"
+        "                        (1 ms per continue call; 10 s unless told) from the picture\n"
+        "                        given (else the screen as booted); write the last frame,\n"
+        "                        and every K calls a numbered one (OUT-0001.png ...)\n"
         "\n"
         "Options:\n"
         "  --drive X=DIR         show host directory DIR as drive X: (repeatable);\n"
@@ -108,6 +115,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
     if (std::optional<std::string> command = package_command(arguments[i])) {
         options.action = Action::Command;
         options.program = *command;
+        options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
+        return options;
+    }
+    if (arguments[i] == "saver") {
+        options.action = Action::Saver;
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }

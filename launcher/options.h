@@ -16,6 +16,7 @@ enum class Action {
     Exec,           // a program module with a raw command tail
     Command,        // one of the package's commands with its arguments
     CommandWindow,  // the interactive command window
+    Saver,          // the screen savers, with the arguments after "saver"
 };
 
 struct Options {
@@ -25,7 +26,7 @@ struct Options {
     std::optional<std::filesystem::path> package_dir;
     std::string program;  // Exec: the module's 8.3 file name; Command: the command's name
     std::string tail;     // Exec: its command tail, exactly as given
-    std::vector<std::string> arguments;  // Command: its switches and arguments as given
+    std::vector<std::string> arguments;  // Command, Saver: the arguments after it as given
 };
 
 // Parses the arguments; on a mistake, fills `error` with one line for the user.
