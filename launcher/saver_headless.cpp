@@ -118,7 +118,7 @@ int render_saver_headless(const Options& options, const SaverOptions& saver) {
         if (saver.desktop && (unpainted = paint_desktop(*saver.desktop))) {
             failure = *unpainted;
         } else if (std::optional<velora_host::SaverLibrary> library =
-                       velora_host::SaverLibrary::load(saver.module, failure)) {
+                       velora_host::SaverLibrary::load("Z:\\" + saver.module, failure)) {
             clock.set_ticks(seed);
             result = velora_host::run_saver(
                 *library, {[&script](uint32_t call) { return script.keep_going(call); }}, failure);

@@ -6,7 +6,7 @@
 // A module states its settings once, as a table: where each lives, its key and default, the
 // dialog control that shows it and, for numbers, the range the dialog accepts with the message
 // it shows for a value outside it. Reading at load and writing on OK are the shared routines
-// below; the dialog works from the same table.
+// below; the controls, ranges and messages are there for the settings dialog to work from.
 enum {
     SAVER_FLAG = 0,    // yes/no, "y" or "n", shown by a check box
     SAVER_NUMBER = 1,  // a 16-bit number in decimal, shown by an edit control

@@ -9,6 +9,7 @@
 #include "gdi/journal/drawing_journal.h"
 #include "kernel/core/session_clock.h"
 #include "saver_exports.h"
+#include "standins/velora/saver/saver_run.h"
 #include "testing/session_fixture.h"
 #include "win16.h"
 
@@ -27,8 +28,8 @@ struct Dissolve {
     uint32_t hits_at(int x, int y, int width) const { return hits[size_t(y * width + x)]; }
 };
 
-// Runs FADE in a task of its own on a full-screen pop-up window, the way the host does, with the
-// tick count set to the seed. The journal is tallied at every callback, so it stays short.
+// Runs FADE through the host's drawing run, in the host's task, with the tick count set to the
+// seed. The journal is tallied at every callback, so it stays short.
 class FadeTest : public platform::testing::SessionTest {
   protected:
     void use_screen(int width, int height) {
@@ -43,19 +44,13 @@ class FadeTest : public platform::testing::SessionTest {
 
     // On the screen as configured.
     Dissolve dissolve_screen(uint32_t seed, uint32_t stop_at_call = 0) {
-        int width = GetSystemMetrics(SM_CXSCREEN);
-        int height = GetSystemMetrics(SM_CYSCREEN);
         run_ = Dissolve();
-        run_.hits.assign(size_t(width) * size_t(height), 0);
-        width_ = width;
-        stop_at_call_ = stop_at_call;
-        active_ = this;
-        platform::TaskId task = scheduler().start({"FADETEST.EXE", [this, width, height, seed] {
-                                                       return draw_in_window(width, height, seed);
-                                                   }});
+        width_ = GetSystemMetrics(SM_CXSCREEN);
+        run_.hits.assign(size_t(width_) * size_t(GetSystemMetrics(SM_CYSCREEN)), 0);
+        platform::TaskId task = scheduler().start(
+            {"VELORA.EXE", [this, seed, stop_at_call] { return draw(seed, stop_at_call); }});
         run_expecting(platform::RunOutcome::AllExited);
         run_.leaks = scheduler().end_of(task)->leaks;
-        active_ = nullptr;
         return std::move(run_);
     }
 
@@ -80,40 +75,35 @@ class FadeTest : public platform::testing::SessionTest {
     }
 
   private:
-    int draw_in_window(int width, int height, uint32_t seed) {
-        HINSTANCE module = LoadLibrary("FADE.SAV");
-        auto draw = reinterpret_cast<SAVERDRAWPROC>(GetProcAddress(module, "SAVERDRAW"));
-        if (module.value() < 32 || !draw) {
+    int draw(uint32_t seed, uint32_t stop_at_call) {
+        std::string error;
+        std::optional<velora_host::SaverLibrary> fade =
+            velora_host::SaverLibrary::load("FADE.SAV", error);
+        if (!fade) {
+            ADD_FAILURE() << error;
             return 1;
         }
-        WNDCLASS saver_class{};
-        saver_class.lpfnWndProc = DefWindowProc;
-        saver_class.lpszClassName = "FadeTest";
-        RegisterClass(&saver_class);
-        HWND window = CreateWindow("FadeTest", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
-                                   HWND(), HMENU(), HINSTANCE(), nullptr);
-        HDC dc = GetDC(window);
         journal().clear();
         journal().start();
         platform::Session::current().service<platform::SessionClock>().set_ticks(seed);
-        draw(window, dc, module, keep_going);
+        std::optional<velora_host::SaverRunResult> ran =
+            velora_host::run_saver(*fade, {[this, stop_at_call](uint32_t call) {
+                tally();
+                return call != stop_at_call;
+            }},
+                                   error);
         tally();
         journal().stop();
-        ReleaseDC(window, dc);
-        DestroyWindow(window);
-        UnregisterClass("FadeTest", HINSTANCE());
-        FreeLibrary(module);
+        if (!ran) {
+            ADD_FAILURE() << error;
+            return 1;
+        }
+        run_.calls = ran->calls;
         return 0;
     }
 
     static platform::gdi::DrawingJournal& journal() {
         return platform::Session::current().service<platform::gdi::DrawingJournal>();
-    }
-
-    static BOOL keep_going() {
-        active_->tally();
-        ++active_->run_.calls;
-        return active_->run_.calls != active_->stop_at_call_;
     }
 
     void tally() {
@@ -130,10 +120,8 @@ class FadeTest : public platform::testing::SessionTest {
         journal().clear();
     }
 
-    static inline FadeTest* active_ = nullptr;
     Dissolve run_;
     int width_ = 0;
-    uint32_t stop_at_call_ = 0;
 };
 
 struct ScreenCase {
