@@ -69,11 +69,10 @@ int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) 
         uint32_t feedback = taps != 0 && taps != shape->feedback;
         bits = ((bits << 1) | feedback) & register_mask;
         int16_t x = (int16_t)(bits & x_mask);
-        if (x < width) {
-            int16_t y = (int16_t)((bits >> x_field) & y_mask);
-            if (y < height) {
-                SetPixel(dc, x, y, RGB(0, 0, 0));
-            }
+        int16_t y = (int16_t)((bits >> x_field) & y_mask);
+        // One test for both: which positions fall outside is as good as random.
+        if ((x < width) & (y < height)) {
+            SetPixel(dc, x, y, RGB(0, 0, 0));
         }
         if ((step & 0xFF) == 0 && !keep_going()) {
             return 0;
