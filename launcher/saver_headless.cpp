@@ -90,6 +90,26 @@ uint32_t seed_from_real_time() {
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+// In the host's task: the starting picture, the module's load, its run from the seed.
+std::optional<velora_host::SaverRunResult> run_in_host(const SaverOptions& saver, uint32_t seed,
+                                                       HeadlessScript& script,
+                                                       std::string& failure) {
+    if (saver.desktop) {
+        if (std::optional<std::string> unpainted = paint_desktop(*saver.desktop)) {
+            failure = *unpainted;
+            return std::nullopt;
+        }
+    }
+    std::optional<velora_host::SaverLibrary> library =
+        velora_host::SaverLibrary::load("Z:\\" + saver.module, failure);
+    if (!library) {
+        return std::nullopt;
+    }
+    platform::Session::current().service<platform::SessionClock>().set_ticks(seed);
+    return velora_host::run_saver(
+        *library, {[&script](uint32_t call) { return script.keep_going(call); }}, failure);
+}
+
 }  // namespace
 
 int render_saver_headless(const Options& options, const SaverOptions& saver) {
@@ -114,15 +134,7 @@ int render_saver_headless(const Options& options, const SaverOptions& saver) {
     std::optional<velora_host::SaverRunResult> result;
     bool done = false;
     session.shell().in_host_task([&] {
-        std::optional<std::string> unpainted;
-        if (saver.desktop && (unpainted = paint_desktop(*saver.desktop))) {
-            failure = *unpainted;
-        } else if (std::optional<velora_host::SaverLibrary> library =
-                       velora_host::SaverLibrary::load("Z:\\" + saver.module, failure)) {
-            clock.set_ticks(seed);
-            result = velora_host::run_saver(
-                *library, {[&script](uint32_t call) { return script.keep_going(call); }}, failure);
-        }
+        result = run_in_host(saver, seed, script, failure);
         done = true;
     });
     if (!session.run_until([&done] { return done; })) {
