@@ -52,7 +52,7 @@ std::string usage_text() {
         "        [--size WxH] [--depth 8|4|1|24] [--desktop IMAGE.png]\n"
         "                        run a screen saver without a display on the virtual clock\n"
         "                        (1 ms per continue call; 10 s unless told) from the picture\n"
-        "                        given (else the screen as booted); write the last frame,\n"
+        "                        given (else the desktop's colour); write the last frame,\n"
         "                        and every K calls a numbered one (OUT-0001.png ...)\n"
         "\n"
         "Options:\n"

@@ -90,15 +90,25 @@ uint32_t seed_from_real_time() {
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+// Without a picture the saver starts on an empty desktop, as the system shows it.
+void paint_desktop_colour() {
+    HDC screen = GetDC(HWND());
+    HBRUSH desktop = CreateSolidBrush(GetSysColor(COLOR_BACKGROUND));
+    RECT all{0, 0, int16_t(GetSystemMetrics(SM_CXSCREEN)), int16_t(GetSystemMetrics(SM_CYSCREEN))};
+    FillRect(screen, &all, desktop);
+    DeleteObject(desktop);
+    ReleaseDC(HWND(), screen);
+}
+
 // In the host's task: the starting picture, the module's load, its run from the seed.
 std::optional<velora_host::SaverRunResult> run_in_host(const SaverOptions& saver, uint32_t seed,
                                                        HeadlessScript& script,
                                                        std::string& failure) {
-    if (saver.desktop) {
-        if (std::optional<std::string> unpainted = paint_desktop(*saver.desktop)) {
-            failure = *unpainted;
-            return std::nullopt;
-        }
+    if (!saver.desktop) {
+        paint_desktop_colour();
+    } else if (std::optional<std::string> unpainted = paint_desktop(*saver.desktop)) {
+        failure = *unpainted;
+        return std::nullopt;
     }
     std::optional<velora_host::SaverLibrary> library =
         velora_host::SaverLibrary::load("Z:\\" + saver.module, failure);
