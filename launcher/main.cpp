@@ -6,6 +6,7 @@
 #include "launcher/host_session.h"
 #include "launcher/options.h"
 #include "launcher/run_program.h"
+#include "launcher/saver_command.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
             return launcher::run_command_window(*options);
         case launcher::Action::Dialog:
             return launcher::view_dialog(*options);
+        case launcher::Action::Saver:
+            return launcher::run_saver_command(*options);
     }
     return 0;
 }

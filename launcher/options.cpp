@@ -68,6 +68,13 @@ std::string usage_text() {
         "  dialog MODULE NAME [--png FILE]\n"
         "                        show dialog template NAME (or number) of MODULE in a\n"
         "                        window, or draw it headless into the PNG file FILE\n"
+        "  saver                 list the screen-saver modules with their titles and flags\n"
+        "  saver NAME --png OUT.png [--seconds S | --frames N] [--every K] [--seed N]\n"
+        "        [--size WxH] [--depth 8|4|1|24] [--desktop IMAGE.png]\n"
+        "                        run a screen saver without a display on the virtual clock\n"
+        "                        (1 ms per continue call; 10 s unless told) from the picture\n"
+        "                        given (else the desktop's colour); write the last frame,\n"
+        "                        and every K calls a numbered one (OUT-0001.png ...)\n"
         "\n"
         "Options:\n"
         "  --drive X=DIR         show host directory DIR as drive X: (repeatable);\n"
@@ -134,6 +141,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
     }
     if (arguments[i] == "dialog") {
         return parse_dialog(arguments, i + 1, options, error);
+    }
+    if (arguments[i] == "saver") {
+        options.action = Action::Saver;
+        options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
+        return options;
     }
     if (arguments[i] != "exec") {
         error = "unknown command " + arguments[i] + " (see velora --help)";

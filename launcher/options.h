@@ -17,6 +17,7 @@ enum class Action {
     Command,        // one of the package's commands with its arguments
     CommandWindow,  // the interactive command window
     Dialog,         // one dialog template of a module
+    Saver,          // the screen savers, with the arguments after "saver"
 };
 
 struct Options {
@@ -26,7 +27,7 @@ struct Options {
     std::optional<std::filesystem::path> package_dir;
     std::string program;  // Exec, Dialog: the module's 8.3 file name; Command: the command's name
     std::string tail;     // Exec: its command tail, exactly as given
-    std::vector<std::string> arguments;        // Command: its switches and arguments as given
+    std::vector<std::string> arguments;        // Command, Saver: the arguments after it as given
     std::string dialog;                        // Dialog: the template's name or number
     std::optional<std::filesystem::path> png;  // Dialog: draw headless into this file
 };

@@ -1,0 +1,38 @@
+// `velora saver`: lists the screen-saver modules of the package, or runs one headless on the
+// virtual clock and writes its frames as PNG files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gdi/core/pixel_format.h"
+#include "launcher/options.h"
+
+namespace launcher {
+
+struct SaverOptions {
+    std::string module;  // "FADE.SAV"; empty: list the modules
+    std::optional<std::filesystem::path> png;
+    std::optional<uint32_t> seconds;  // of virtual time
+    std::optional<uint32_t> frames;   // continue calls
+    std::optional<uint32_t> every;    // a numbered frame every so many calls
+    std::optional<uint32_t> seed;     // the tick count when the run starts
+    int32_t width = 640;
+    int32_t height = 480;
+    platform::gdi::PixelFormat depth = platform::gdi::PixelFormat::Color256;
+    std::optional<std::filesystem::path> desktop;  // the picture on the screen at the start
+    bool fullscreen = false;
+    bool config = false;
+};
+
+// The arguments after "saver"; on a mistake, one line for the user in `error`.
+std::optional<SaverOptions> parse_saver_options(const std::vector<std::string>& arguments,
+                                                std::string& error);
+
+// Its exit status: 0 on success, 1 when the run failed, 2 for mistakes in the options.
+int run_saver_command(const Options& options);
+
+}  // namespace launcher

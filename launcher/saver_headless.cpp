@@ -1,0 +1,170 @@
+#include "launcher/saver_headless.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "display/headless_display.h"
+#include "display/png_file.h"
+#include "gdi/core/display_config.h"
+#include "kernel/core/session_clock.h"
+#include "launcher/host_session.h"
+#include "launcher/session_setup.h"
+#include "standins/velora/saver/saver_run.h"
+
+namespace launcher {
+
+namespace {
+
+constexpr uint32_t default_seconds = 10;
+
+// "out.png", 3 → "out-0003.png".
+std::filesystem::path numbered(const std::filesystem::path& png, uint32_t number) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "-%04u", number);
+    return png.parent_path() / (png.stem().string() + suffix + png.extension().string());
+}
+
+// The picture stretched over the whole screen, in the screen's colours.
+std::optional<std::string> paint_desktop(const std::filesystem::path& image) {
+    std::optional<platform::display::Frame> frame = platform::display::read_png(image);
+    if (!frame) {
+        return "cannot read " + image.string() + " as a PNG image";
+    }
+    size_t stride = (size_t(frame->width) * 3 + 3) & ~size_t(3);
+    std::vector<uint8_t> rows(stride * size_t(frame->height));
+    for (int32_t y = 0; y < frame->height; ++y) {
+        uint8_t* row = &rows[size_t(frame->height - 1 - y) * stride];
+        for (int32_t x = 0; x < frame->width; ++x) {
+            platform::gdi::Rgb colour = frame->at(x, y);
+            row[x * 3] = colour.blue;
+            row[x * 3 + 1] = colour.green;
+            row[x * 3 + 2] = colour.red;
+        }
+    }
+    BITMAPINFO info{};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), frame->width, frame->height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    HDC screen = GetDC(HWND());
+    StretchDIBits(screen, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 0, 0,
+                  frame->width, frame->height, rows.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    ReleaseDC(HWND(), screen);
+    return std::nullopt;
+}
+
+// The continue callback's script: moves the clock, writes the numbered frames, ends the run.
+class HeadlessScript {
+  public:
+    HeadlessScript(const SaverOptions& saver, platform::SessionClock& clock,
+                   platform::display::HeadlessDisplay& display)
+        : saver_(saver), clock_(clock), display_(display), start_(clock.now_exact()) {}
+
+    bool keep_going(uint32_t call) {
+        clock_.advance(1);
+        if (saver_.every && call % *saver_.every == 0) {
+            if (std::optional<std::string> failed =
+                    display_.save_png(numbered(*saver_.png, call / *saver_.every))) {
+                failure_ = failed;
+                return false;
+            }
+        }
+        if (saver_.frames) {
+            return call < *saver_.frames;
+        }
+        return elapsed_ms() < uint64_t(saver_.seconds.value_or(default_seconds)) * 1000;
+    }
+
+    uint64_t elapsed_ms() const { return clock_.now_exact() - start_; }
+    const std::optional<std::string>& failure() const { return failure_; }
+
+  private:
+    const SaverOptions& saver_;
+    platform::SessionClock& clock_;
+    platform::display::HeadlessDisplay& display_;
+    uint64_t start_;
+    std::optional<std::string> failure_;
+};
+
+// Without --seed, each run starts at another tick count.
+uint32_t seed_from_real_time() {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+// Without a picture the saver starts on an empty desktop, as the system shows it.
+void paint_desktop_colour() {
+    HDC screen = GetDC(HWND());
+    HBRUSH desktop = CreateSolidBrush(GetSysColor(COLOR_BACKGROUND));
+    RECT all{0, 0, int16_t(GetSystemMetrics(SM_CXSCREEN)), int16_t(GetSystemMetrics(SM_CYSCREEN))};
+    FillRect(screen, &all, desktop);
+    DeleteObject(desktop);
+    ReleaseDC(HWND(), screen);
+}
+
+// In the host's task: the starting picture, the module's load, its run from the seed.
+std::optional<velora_host::SaverRunResult> run_in_host(const SaverOptions& saver, uint32_t seed,
+                                                       HeadlessScript& script,
+                                                       std::string& failure) {
+    if (!saver.desktop) {
+        paint_desktop_colour();
+    } else if (std::optional<std::string> unpainted = paint_desktop(*saver.desktop)) {
+        failure = *unpainted;
+        return std::nullopt;
+    }
+    std::optional<velora_host::SaverLibrary> library =
+        velora_host::SaverLibrary::load("Z:\\" + saver.module, failure);
+    if (!library) {
+        return std::nullopt;
+    }
+    platform::Session::current().service<platform::SessionClock>().set_ticks(seed);
+    return velora_host::run_saver(
+        *library, {[&script](uint32_t call) { return script.keep_going(call); }}, failure);
+}
+
+}  // namespace
+
+int render_saver_headless(const Options& options, const SaverOptions& saver) {
+    std::optional<platform::SessionConfig> config = prepared_session_config(options);
+    if (!config) {
+        return 1;
+    }
+    config->clock = platform::ClockMode::Virtual;
+    config->scheduling = platform::SchedulingMode::Deterministic;
+    HostSession session(*config);
+    platform::Session& current = platform::Session::current();
+    current.service<platform::gdi::DisplaySetup>().configure(
+        {.format = saver.depth, .width = saver.width, .height = saver.height});
+    auto& clock = current.service<platform::SessionClock>();
+    // Modules that pace themselves by polling the tick count see time pass.
+    clock.set_read_quantum(1);
+    auto& display = current.service<platform::display::HeadlessDisplay>();
+    HeadlessScript script(saver, clock, display);
+    uint32_t seed = saver.seed.value_or(seed_from_real_time());
+
+    std::string failure;
+    std::optional<velora_host::SaverRunResult> result;
+    bool done = false;
+    session.shell().in_host_task([&] {
+        result = run_in_host(saver, seed, script, failure);
+        done = true;
+    });
+    if (!session.run_until([&done] { return done; })) {
+        return 1;
+    }
+    if (script.failure()) {
+        failure = *script.failure();
+    } else if (std::optional<std::string> unsaved =
+                   result ? display.save_png(*saver.png) : std::nullopt) {
+        failure = *unsaved;
+    }
+    if (!result || !failure.empty()) {
+        std::fprintf(stderr, "velora: %s\n", failure.c_str());
+        return 1;
+    }
+    std::printf("%s: %u continue calls, %.3f s of virtual time from seed %u%s; wrote %s\n",
+                saver.module.c_str(), result->calls, double(script.elapsed_ms()) / 1000.0, seed,
+                result->end == velora_host::SaverRunEnd::ModuleReturned ? ", run complete" : "",
+                saver.png->c_str());
+    return 0;
+}
+
+}  // namespace launcher

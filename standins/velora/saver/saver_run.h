@@ -1,0 +1,39 @@
+// One drawing run: the module's SAVERDRAW on a fresh SaverWindow, with the host's continue
+// callback. At every call the callback processes the host's messages; a key press, a mouse
+// click or a move of the mouse away from where it was when the run started ends the run, and so
+// does the script's answer (tests and headless runs count calls, advance the clock and capture
+// frames there). Runs never overlap.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "standins/velora/saver/saver_library.h"
+
+namespace velora_host {
+
+struct SaverRunScript {
+    // Called at every continue call, numbered from 1, after the host's messages; false ends the
+    // run.
+    std::function<bool(uint32_t call)> keep_going;
+};
+
+enum class SaverRunEnd : uint8_t {
+    ModuleReturned,  // the module stopped by itself (FADE's complete cycle, a failed allocation)
+    UserInput,       // a key, a click or a mouse move
+    Script,          // the script said stop
+    Quit,            // the host was told to quit; the quit message is posted again afterwards
+};
+
+struct SaverRunResult {
+    uint32_t calls = 0;
+    SaverRunEnd end = SaverRunEnd::ModuleReturned;
+};
+
+// Nothing, with the reason for the user, when the window cannot be created.
+std::optional<SaverRunResult> run_saver(const SaverLibrary& library, const SaverRunScript& script,
+                                        std::string& error);
+
+}  // namespace velora_host
