@@ -43,21 +43,27 @@ static int is_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Each argument must be a drive: a letter and a colon. 0 when one is not.
+// Each argument must be a drive: a letter and a colon. 0 when one is not. A drive named twice
+// is walked once: walking it again would list every file on it as its own duplicate.
 static int read_drives() {
     int16_t count = host_argc();
     if (count > max_drives) {
         return 0;
     }
+    int16_t listed = 0;
+    drive_letters[0] = '\0';
     for (int16_t i = 1; i <= count; ++i) {
         const char* argument = host_arg(i);
         if (!argument || std::strlen(argument) != 2 || !is_letter(argument[0]) ||
             argument[1] != ':') {
             return 0;
         }
-        drive_letters[i - 1] = static_cast<char>(argument[0] & ~0x20);
+        char letter = static_cast<char>(argument[0] & ~0x20);
+        if (!std::strchr(drive_letters, letter)) {
+            drive_letters[listed++] = letter;
+            drive_letters[listed] = '\0';
+        }
     }
-    drive_letters[count > 0 ? count : 0] = '\0';
     return 1;
 }
 
