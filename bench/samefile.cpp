@@ -3,7 +3,9 @@
 // same bytes) in another directory. Each SAMEFILE run boots a fresh session, as `./velora` does.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -15,6 +17,7 @@
 #include "standins/velora/console.h"
 #include "standins/velora/host_shell.h"
 #include "testing/session_fixture.h"
+#include "win16/dos.h"
 
 namespace {
 
@@ -39,13 +42,16 @@ class DuplicateTree {
                 folders.push_back(folder / ("S" + number(sub, 2)));
             }
         }
+        // A copy goes into another directory than its original (an earlier one), so that no
+        // copy replaces a file; the first directory holds originals only.
         std::vector<std::pair<std::string, std::string>> originals;
         int file = 0;
         for (const fs::path& folder : folders) {
             fs::create_directories(folder);
+            size_t earlier = originals.size();
             for (int i = 0; i < files_per_directory; ++i, ++file) {
-                if (file % copy_every == copy_every - 1) {
-                    const auto& [name, bytes] = originals[random() % originals.size()];
+                if (file % copy_every == copy_every - 1 && earlier > 0) {
+                    const auto& [name, bytes] = originals[random() % earlier];
                     write(folder / name, bytes);
                     continue;
                 }
@@ -77,11 +83,16 @@ const DuplicateTree& tree() {
     return made;
 }
 
-// A console that keeps only what the benchmark checks: the number of bytes printed and
-// whether an error came.
+// A console that keeps only what the benchmark checks: the number of bytes printed, the totals
+// line and whether an error came.
 class CountingConsole final : public velora_host::Console {
   public:
-    void print(std::string_view bytes) override { printed += bytes.size(); }
+    void print(std::string_view bytes) override {
+        printed += bytes.size();
+        if (bytes.find("file(s)") != std::string_view::npos) {
+            totals = bytes;
+        }
+    }
     void error(std::string_view) override { failed = true; }
     void set_mode(int) override {}
     uint16_t width() override { return 80; }
@@ -97,12 +108,11 @@ class CountingConsole final : public velora_host::Console {
     void command_exited(int16_t) override {}
 
     size_t printed = 0;
+    std::string totals;
     bool failed = false;
 };
 
-// One run of a typed command line on drive C: = the tree, driven as the launcher drives a
-// session: real clock, interactive scheduling.
-size_t run_samefile(const fs::path& drive_c, const std::string& line, fs::path state) {
+platform::SessionConfig session_config(const fs::path& drive_c, fs::path state) {
     platform::SessionConfig config;
     config.drives.push_back({'C', drive_c, platform::DriveType::Fixed});
     config.state_dir = std::move(state);
@@ -110,7 +120,13 @@ size_t run_samefile(const fs::path& drive_c, const std::string& line, fs::path s
     config.environment = {"PATH=Z:\\"};
     config.clock = platform::ClockMode::Real;
     config.scheduling = platform::SchedulingMode::Interactive;
-    platform::Session session(config);
+    return config;
+}
+
+// One run of a typed command line on drive C: = the tree, driven as the launcher drives a
+// session: real clock, interactive scheduling.
+std::string run_samefile(const fs::path& drive_c, const std::string& line, fs::path state) {
+    platform::Session session(session_config(drive_c, std::move(state)));
     CountingConsole console;
     velora_host::HostShell shell(session.scheduler(), console);
     bool ended = false;
@@ -122,17 +138,55 @@ size_t run_samefile(const fs::path& drive_c, const std::string& line, fs::path s
     if (console.failed || shell.exit_code() != 0) {
         std::abort();
     }
-    return console.printed;
+    return console.totals;
 }
 
 void SamefileContent(benchmark::State& state) {
     const DuplicateTree& files = tree();
     platform::testing::TempFolder state_folder;
-    size_t printed = 0;
+    std::string totals;
     for (auto _ : state) {
-        printed = run_samefile(files.root(), "samefile -c", state_folder.path());
+        totals = run_samefile(files.root(), "samefile -c", state_folder.path());
     }
-    state.counters["printed_bytes"] = static_cast<double>(printed);
+    state.SetLabel(totals.substr(0, totals.find('\n')));
+}
+
+// The same walk as SAMEFILE's (depth first, attributes 0x37) straight through the DOS services,
+// with no host requests: what the directory search itself costs.
+int walk_directory(char* pattern) {
+    int files = 0;
+    find_t found;
+    for (int error = dos_findfirst(pattern, 0x37, &found); error == 0;
+         error = dos_findnext(&found)) {
+        if (!(found.attrib & DOS_A_SUBDIR)) {
+            ++files;
+        } else if (found.name[0] != '.') {
+            char* last_part = std::strrchr(pattern, '\\') + 1;
+            std::snprintf(last_part, 80 - static_cast<size_t>(last_part - pattern), "%s\\*.*",
+                          found.name);
+            files += walk_directory(pattern);
+            std::strcpy(std::strrchr(pattern, '\\') - std::strlen(found.name), "*.*");
+        }
+    }
+    return files;
+}
+
+void DosDirectoryWalk(benchmark::State& state) {
+    const DuplicateTree& files = tree();
+    platform::testing::TempFolder state_folder;
+    int found = 0;
+    for (auto _ : state) {
+        platform::Session session(session_config(files.root(), state_folder.path()));
+        session.scheduler().start({"walk", [&found] {
+                                       char pattern[80] = "C:\\*.*";
+                                       found = walk_directory(pattern);
+                                       return 0;
+                                   }});
+        session.scheduler().run_until_idle();
+    }
+    if (found != top_directories * (subdirectories + 1) * files_per_directory) {
+        state.SkipWithError(("the walk found " + std::to_string(found) + " files").c_str());
+    }
 }
 
 void JdupesRecursive(benchmark::State& state) {
@@ -148,6 +202,11 @@ void JdupesRecursive(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SamefileContent)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->UseRealTime();
+BENCHMARK(DosDirectoryWalk)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(7)
