@@ -75,6 +75,16 @@ TEST_F(SamefileTest, AFailureInsideAGroupPrintsNoMoreOfIt) {
               "{7}LOG.TXT       {4}        3\n    {2}C:\\A\n{error: Unable to open file}\n");
 }
 
+TEST_F(SamefileTest, RunningOutOfMemoryForRecordsStopsWithAMessageInsteadOfAShortListing) {
+    for (int file = 0; file < 120; ++file) {
+        put_file("F" + std::to_string(file) + ".DAT", "");
+    }
+    session().service<platform::RuntimeHeap>().faults().set_budget(2000);
+    EXPECT_EQ(run("samefile"), 1);
+    EXPECT_EQ(listing(), "{error: Out of memory}\n");
+    EXPECT_EQ(leftovers(), "");
+}
+
 // Root: folder SUB and file TOP.TXT; SUB: ".", ".." and file LOW.TXT. One poll for the drive,
 // one per directory, one per entry.
 class PollTest : public SamefileTest {
