@@ -34,27 +34,29 @@ static int32_t grown_capacity(int32_t capacity, int32_t step) {
     return capacity + (steps > 0 ? steps : 1) * step;
 }
 
-// Makes room for one more entry in a pointer table; 0 when the heap cannot give it.
-static int make_room(void*** table, int32_t count, int32_t* capacity, int32_t step) {
+// The table with room for one more entry, moved when it had to grow; null when the heap cannot
+// give the room, and the old table is then kept.
+static void* with_room(void* table, int32_t count, int32_t* capacity, int32_t step) {
     if (count < *capacity) {
-        return 1;
+        return table;
     }
     int32_t wanted = grown_capacity(*capacity, step);
-    void* grown = rt_realloc(*table, static_cast<size_t>(wanted) * sizeof(void*));
-    if (!grown) {
-        return 0;
+    void* grown = rt_realloc(table, static_cast<size_t>(wanted) * sizeof(void*));
+    if (grown) {
+        *capacity = wanted;
     }
-    *table = static_cast<void**>(grown);
-    *capacity = wanted;
-    return 1;
+    return grown;
 }
 
 int32_t add_directory(const char* pattern) {
-    if (directory_count == MAX_DIRECTORIES ||
-        !make_room(reinterpret_cast<void***>(&directory_list), directory_count, &directory_capacity,
-                   directory_step)) {
+    if (directory_count == MAX_DIRECTORIES) {
         return -1;
     }
+    void* table = with_room(directory_list, directory_count, &directory_capacity, directory_step);
+    if (!table) {
+        return -1;
+    }
+    directory_list = static_cast<char**>(table);
     size_t size = std::strlen(pattern) + 1;
     char* copy = static_cast<char*>(rt_malloc(size));
     if (!copy) {
@@ -66,10 +68,11 @@ int32_t add_directory(const char* pattern) {
 }
 
 int add_file(const char* name, uint16_t directory, uint32_t size) {
-    if (!make_room(reinterpret_cast<void***>(&file_table), file_count, &table_capacity,
-                   table_step)) {
+    void* table = with_room(file_table, file_count, &table_capacity, table_step);
+    if (!table) {
         return -1;
     }
+    file_table = static_cast<FileRecord**>(table);
     if (file_count % record_batch == 0) {
         RecordBatch* batch = static_cast<RecordBatch*>(rt_malloc(sizeof(RecordBatch)));
         if (!batch) {

@@ -9,6 +9,7 @@ struct FileRecord {
     uint16_t directory;
     uint32_t size;
 };
+static_assert(sizeof(FileRecord) == 20);
 
 // A record's directory index is 16-bit, so that many directories can be told apart.
 inline constexpr int32_t MAX_DIRECTORIES = 65536;
