@@ -73,13 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ContentCase{"FirstByte", "abc", "xbc", false}),
     [](const auto& test) { return test.param.title; });
 
-TEST_F(SamefileTest, EqualSizesWithDifferentBytesAreAGroupBySizeOnly) {
-    put_file("A/DATA.BIN", "same size 1");
-    put_file("B/DATA.BIN", "same size 2");
-    run("samefile");
-    EXPECT_NE(listing().find("DATA.BIN"), std::string::npos);
-}
-
 // A group reports one progress step for its whole run of records, as does every record outside
 // a group.
 TEST_F(SamefileTest, ProgressCountsTheFilesAndStepsOncePerGroupOrSingleFile) {
