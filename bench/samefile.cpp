@@ -83,12 +83,11 @@ const DuplicateTree& tree() {
     return made;
 }
 
-// A console that keeps only what the benchmark checks: the number of bytes printed, the totals
-// line and whether an error came.
+// A console that keeps only what the benchmark checks: the totals line and whether an error
+// came.
 class CountingConsole final : public velora_host::Console {
   public:
     void print(std::string_view bytes) override {
-        printed += bytes.size();
         if (bytes.find("file(s)") != std::string_view::npos) {
             totals = bytes;
         }
@@ -107,7 +106,6 @@ class CountingConsole final : public velora_host::Console {
     void protocol_error(std::string_view) override { failed = true; }
     void command_exited(int16_t) override {}
 
-    size_t printed = 0;
     std::string totals;
     bool failed = false;
 };
