@@ -3,7 +3,7 @@
 # output stays clean.
 
 velora_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
-                 libbenchmark-dev libpng-dev libsdl2-dev ncal xvfb xauth dos2unix)
+                 libbenchmark-dev libpng-dev libsdl2-dev ncal xvfb xauth dos2unix jdupes)
 
 velora_missing_packages() {
     local package missing=()
