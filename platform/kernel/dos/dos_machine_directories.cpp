@@ -70,15 +70,20 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const D
     if (!slot || !fields_match(cursor.pattern, name_fields(slot->dos_name))) {
         return std::nullopt;
     }
+    // One look at the host entry gives its attributes, size and time.
     fs::path host = folder / slot->host_name;
-    uint8_t attributes = entry_attributes(host);
+    std::optional<HostInfo> info = host_info(host);
+    if (!info) {
+        return std::nullopt;
+    }
+    uint8_t attributes = entry_attributes(host, *info);
     if (!attributes_wanted(attributes, cursor.mask)) {
         return std::nullopt;
     }
-    uint64_t size = slot->is_directory ? 0 : host_info(host).value_or(HostInfo{}).size;
+    uint64_t size = slot->is_directory ? 0 : info->size;
     return FoundEntry{slot->dos_name, attributes,
                       static_cast<uint32_t>(std::min<uint64_t>(size, 0xFFFFFFFF)),
-                      host_stamp(host).value_or(DosStamp{})};
+                      dos_stamp(info->modified)};
 }
 
 DosResult<FindResult> DosMachine::search(FindCursor cursor, DirectoryIndex::Reread reread) {

@@ -44,14 +44,15 @@ DosError errno_error(int error) {
 
 uint8_t DosMachine::entry_attributes(const fs::path& host) const {
     std::optional<HostInfo> info = host_info(host);
-    if (!info) {
-        return 0;
-    }
+    return info ? entry_attributes(host, *info) : 0;
+}
+
+uint8_t DosMachine::entry_attributes(const fs::path& host, const HostInfo& info) const {
     uint8_t out = attributes_.get(host);
-    if (S_ISDIR(info->mode)) {
+    if (S_ISDIR(info.mode)) {
         out |= attr_directory;
     }
-    if (host_read_only(info->mode)) {
+    if (host_read_only(info.mode)) {
         out |= attr_read_only;
     }
     return out;

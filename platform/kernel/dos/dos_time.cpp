@@ -19,13 +19,9 @@ DosStamp dos_stamp(const LocalTime& when) {
             static_cast<uint16_t>((when.hour << 11) | (when.minute << 5) | (when.second / 2))};
 }
 
-std::optional<DosStamp> host_stamp(const std::filesystem::path& host_path) {
-    struct stat info {};
-    if (::stat(host_path.c_str(), &info) != 0) {
-        return std::nullopt;
-    }
+DosStamp dos_stamp(time_t host_time) {
     std::tm local{};
-    localtime_r(&info.st_mtime, &local);
+    localtime_r(&host_time, &local);
     LocalTime when;
     when.year = local.tm_year + 1900;
     when.month = local.tm_mon + 1;
@@ -34,6 +30,14 @@ std::optional<DosStamp> host_stamp(const std::filesystem::path& host_path) {
     when.minute = local.tm_min;
     when.second = local.tm_sec;
     return dos_stamp(when);
+}
+
+std::optional<DosStamp> host_stamp(const std::filesystem::path& host_path) {
+    struct stat info {};
+    if (::stat(host_path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return dos_stamp(info.st_mtime);
 }
 
 bool set_host_stamp(const std::filesystem::path& host_path, DosStamp stamp) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +17,7 @@ struct DosStamp {
 };
 
 DosStamp dos_stamp(const LocalTime& when);
+DosStamp dos_stamp(time_t host_time);
 std::optional<DosStamp> host_stamp(const std::filesystem::path& host_path);
 bool set_host_stamp(const std::filesystem::path& host_path, DosStamp stamp);
 

@@ -9,7 +9,7 @@ std::optional<HostInfo> host_info(const std::filesystem::path& path) {
     if (::stat(path.c_str(), &info) != 0) {
         return std::nullopt;
     }
-    return HostInfo{static_cast<uint64_t>(info.st_size), info.st_mode};
+    return HostInfo{static_cast<uint64_t>(info.st_size), info.st_mode, info.st_mtime};
 }
 
 uint64_t host_file_size(int fd) {

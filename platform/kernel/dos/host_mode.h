@@ -13,6 +13,7 @@ namespace platform {
 struct HostInfo {
     uint64_t size = 0;
     mode_t mode = 0;
+    time_t modified = 0;
 };
 
 std::optional<HostInfo> host_info(const std::filesystem::path& path);
