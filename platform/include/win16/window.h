@@ -162,6 +162,8 @@ inline constexpr int SM_CXSIZE = 30;
 inline constexpr int SM_CYSIZE = 31;
 inline constexpr int SM_CXFRAME = 32;
 inline constexpr int SM_CYFRAME = 33;
+inline constexpr int SM_CXDOUBLECLK = 36;
+inline constexpr int SM_CYDOUBLECLK = 37;
 inline constexpr int SM_CXICONSPACING = 38;
 inline constexpr int SM_CYICONSPACING = 39;
 
