@@ -17,8 +17,9 @@ struct Options {
     std::vector<platform::DriveMapping> drives;  // C: is added for the current directory if absent
     std::optional<std::filesystem::path> state_dir;
     std::optional<std::filesystem::path> package_dir;
-    std::string program;  // Exec: the module's 8.3 file name
-    std::string tail;     // Exec: its command tail, exactly as given
+    std::string program;    // Exec: the module's 8.3 file name
+    std::string tail;       // Exec: its command tail, exactly as given
+    bool headless = false;  // no window even where a display is available
 };
 
 // Parses the arguments; on a mistake, fills `error` with one line for the user.
