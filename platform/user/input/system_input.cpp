@@ -132,12 +132,13 @@ std::optional<InputEvent> SystemInput::ask_playback_hook() {
     if (!hooks.installed(WH_JOURNALPLAYBACK)) {
         return current();
     }
-    if (delay > 0) {
+    // A delay is served once per event: a hook that answers with the same delay every time it
+    // is asked still gets its event taken once that much time has passed.
+    if (delay > 0 && !playback_due_) {
         wait_for_playback(session_.service<SessionClock>().now_exact() +
                           static_cast<uint64_t>(delay));
         return std::nullopt;
     }
-    playback_due_.reset();
     InputEvent event{record.message, 0, 0, POINT(), record.time, true};
     if (is_key(event)) {
         event.virtual_key = record.paramL & 0xFF;

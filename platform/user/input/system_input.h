@@ -7,7 +7,8 @@
 // While a journal-playback hook is installed, the current event is the one the hook hands out
 // (asked for with HC_GETNEXT as often as needed, HC_SKIP once it is taken) and the hardware events
 // wait behind it until the hook is gone. A positive HC_GETNEXT result is a delay in milliseconds:
-// the hook is not asked again, and the event not taken, until that much session time has passed.
+// the hook is not asked again, and the event not taken, until that much session time has passed;
+// then the event is taken whatever the hook answers.
 //
 // A press of a button on a window whose class has CS_DBLCLKS becomes a double click by the rules
 // of DoubleClicks. The asynchronous key state follows the events as they arrive (played events

@@ -19,8 +19,13 @@ size_t g_next = 0;
 std::vector<int> g_codes;
 HHOOK g_hook;
 
+bool g_same_delay_every_time = false;
+
 LRESULT time_to_wait() {
     DWORD delay = g_next < g_delays.size() ? g_delays[g_next] : 0;
+    if (g_same_delay_every_time) {
+        return static_cast<LRESULT>(delay);
+    }
     if (!g_first_asked) {
         g_first_asked = GetTickCount();
     }
@@ -59,6 +64,7 @@ class JournalPlaybackTest : public UserTest {
         g_events.clear();
         g_delays.clear();
         g_first_asked.reset();
+        g_same_delay_every_time = false;
         g_next = 0;
         g_codes.clear();
         g_hook = HHOOK();
@@ -152,6 +158,18 @@ TEST_F(JournalPlaybackTest, AnEventIsTakenOnlyOnceTheHooksDelayHasPassed) {
     EXPECT_EQ(keys_received(target), (Keys{{WM_KEYDOWN, 'A'}, {WM_KEYUP, 'A'}}));
     EXPECT_EQ(g_hook, HHOOK());
     expect_every_skip_follows_a_get_next();
+}
+
+TEST_F(JournalPlaybackTest, AHookGivingTheSameDelayEveryTimeStillHasItsEventTaken) {
+    HWND target = focused_target();
+    g_same_delay_every_time = true;
+    g_delays = {40};
+    start_playback({key(WM_KEYDOWN, 'Z', 0x2C)});
+    run_expecting(RunOutcome::Idle);
+    EXPECT_TRUE(keys_received(target).empty());
+    scheduler().run_for(40);
+    EXPECT_EQ(keys_received(target), (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, 'Z'}}));
+    EXPECT_EQ(g_hook, HHOOK());
 }
 
 TEST_F(JournalPlaybackTest, ADelayedEventReachesATaskThatPollsForIt) {
