@@ -96,7 +96,7 @@ void MessageSystem::complete(PendingSend& pending, LRESULT result) {
 
 bool MessageSystem::in_send() const {
     auto it = queues_.find(current_task_id());
-    return it != queues_.end() && !it->second->replying.empty();
+    return it != queues_.end() && !it->second.replying.empty();
 }
 
 void MessageSystem::reply(LRESULT result) {

@@ -47,12 +47,12 @@ HookChains& MessageSystem::hooks() const {
 MessageQueue* MessageSystem::queue_of(TaskId task) {
     auto it = queues_.find(task);
     if (it != queues_.end()) {
-        return it->second.get();
+        return &it->second;
     }
     if (task != 0 && !scheduler_.is_alive(task)) {
         return nullptr;
     }
-    return queues_.emplace(task, std::make_unique<MessageQueue>()).first->second.get();
+    return &queues_[task];
 }
 
 MSG MessageSystem::make_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) const {
@@ -118,12 +118,12 @@ void MessageSystem::task_ended(TaskId task, std::vector<Leak>&) {
     if (it == queues_.end()) {
         return;
     }
-    std::unique_ptr<MessageQueue> queue = std::move(it->second);
+    MessageQueue queue = std::move(it->second);
     queues_.erase(it);
-    for (auto& pending : queue->incoming) {
+    for (auto& pending : queue.incoming) {
         complete(*pending, 0);
     }
-    for (auto& pending : queue->replying) {
+    for (auto& pending : queue.replying) {
         complete(*pending, 0);
     }
 }

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "kernel/core/task_observer.h"
@@ -96,9 +95,7 @@ class MessageSystem : public TaskObserver {
     Scheduler& scheduler_;
     WindowManager& windows_;
     MessageSpy& spy_;
-    // The queues sit apart from the index, so finding one task's queue reads nothing that another
-    // task's posting and retrieval keep writing.
-    std::map<TaskId, std::unique_ptr<MessageQueue>> queues_;
+    std::map<TaskId, MessageQueue> queues_;
     std::set<uint16_t> failing_posts_;
     mutable SessionClock* clock_ = nullptr;
     mutable SystemInput* input_ = nullptr;
