@@ -125,12 +125,13 @@ bool change_window_pos(Session& session, WINDOWPOS pos, bool state_changed) {
         changing->style &= ~WS_VISIBLE;
     }
     invalidate(session, *changing, pos, was_visible, old_rect, state_changed);
+    if (changes_anything(pos)) {
+        messages.send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    }
+    // A hidden window hands activation on once it has heard about its own change.
     InputFocus& focus = session.service<InputFocus>();
     if ((pos.flags & SWP_HIDEWINDOW) && focus.active() == hwnd) {
         focus.activate_next(hwnd);
-    }
-    if (changes_anything(pos)) {
-        messages.send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
     }
     return true;
 }
