@@ -82,6 +82,7 @@ std::string usage_text() {
         "  --windows-dir DIR     keep the Windows directory (WIN.INI ...) under DIR\n"
         "                        (default: $XDG_STATE_HOME/velora or ~/.local/state/velora)\n"
         "  --package-dir DIR     load the package's modules from DIR\n"
+        "  --headless            open no window, even where a display is available\n"
         "  --help                show this text\n"
         "  --version             show the version\n";
     return text;
@@ -108,7 +109,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
             options.action = Action::Version;
             return options;
         }
-        if (argument == "--drive") {
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--drive") {
             std::optional<std::string> value = value_of(argument);
             platform::DriveMapping drive;
             if (!value || !parse_drive(*value, drive, error)) {

@@ -30,6 +30,7 @@ struct Options {
     std::vector<std::string> arguments;        // Command, Saver: the arguments after it as given
     std::string dialog;                        // Dialog: the template's name or number
     std::optional<std::filesystem::path> png;  // Dialog: draw headless into this file
+    bool headless = false;                     // no window even where a display is available
 };
 
 // Parses the arguments; on a mistake, fills `error` with one line for the user.

@@ -7,9 +7,19 @@
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "kernel/modules/module_registry.h"
+#include "launcher/display_window.h"
 #include "launcher/session_setup.h"
 
 namespace launcher {
+
+namespace {
+
+int exit_status(const platform::Scheduler& scheduler, platform::TaskId task) {
+    const platform::TaskEnd* end = scheduler.end_of(task);
+    return end ? end->exit_code & 0xFF : 1;
+}
+
+}  // namespace
 
 int run_program(const Options& options) {
     std::optional<platform::SessionConfig> prepared = prepared_session_config(options);
@@ -34,6 +44,15 @@ int run_program(const Options& options) {
     }
     platform::Scheduler& scheduler = session.scheduler();
     platform::TaskId task = modules.task_of(HINSTANCE(started));
+    if (wants_window(options.headless, process_environment)) {
+        std::optional<WindowEnd> end = run_program_in_window(session, task, options.program);
+        if (end == WindowEnd::Closed) {
+            return 1;
+        }
+        if (end) {
+            return exit_status(scheduler, task);
+        }
+    }
     bool stuck = false;
     scheduler.run_interactive(
         [&] {
@@ -53,8 +72,7 @@ int run_program(const Options& options) {
                          .c_str());
         return 1;
     }
-    const platform::TaskEnd* end = scheduler.end_of(task);
-    return end ? end->exit_code & 0xFF : 1;
+    return exit_status(scheduler, task);
 }
 
 }  // namespace launcher

@@ -70,6 +70,12 @@ TEST(LauncherOptionsTest, MistakesGiveOneClearLine) {
     }
 }
 
+TEST(LauncherOptionsTest, HeadlessIsAskedForBeforeTheCommand) {
+    std::string error;
+    EXPECT_FALSE(parse({"exec", "X.EXE"}, error)->headless);
+    EXPECT_TRUE(parse({"--headless", "exec", "X.EXE"}, error)->headless);
+}
+
 TEST(LauncherOptionsTest, NoCommandOpensTheCommandWindow) {
     std::string error;
     EXPECT_EQ(parse({}, error)->action, Action::CommandWindow);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bitmap_file.h"
+#include "cursor_file.h"
 #include "dialog_parser.h"
 #include "expression.h"
 #include "file_reading.h"
@@ -22,8 +23,8 @@ namespace type = platform::resource_type;
 
 constexpr size_t max_name_length = platform::resource_image::max_name_length;
 
-constexpr std::array<std::string_view, 9> unsupported_types = {
-    "MENU",        "MENUEX", "ACCELERATORS", "CURSOR",     "DIALOGEX",
+constexpr std::array<std::string_view, 8> unsupported_types = {
+    "MENU",        "MENUEX", "ACCELERATORS", "DIALOGEX",
     "VERSIONINFO", "FONT",   "MESSAGETABLE", "STRINGTABLE"};
 
 ResourceId checked_name(std::string name, const SourceLocation& where) {
@@ -109,6 +110,8 @@ void ScriptParser::parse_resource(const Token& first) {
         parse_bitmap(name, where);
     } else if (keyword.is_keyword("ICON")) {
         parse_icon(name, where);
+    } else if (keyword.is_keyword("CURSOR")) {
+        parse_cursor(name, where);
     } else {
         parse_file_or_data(read_type(keyword), name, where);
     }
@@ -147,6 +150,18 @@ void ScriptParser::parse_icon(const ResourceId& name, const SourceLocation& wher
     for (auto& image : icon.images) {
         out_.add({type::icon, out_.next_icon_ordinal(), std::move(image), where});
         out_.reserve_icon_ordinals(1);
+    }
+}
+
+void ScriptParser::parse_cursor(const ResourceId& name, const SourceLocation& where) {
+    std::string file_name;
+    const auto file = read_named_file(file_name);
+    CursorResources cursor =
+        cursor_resources_from_file(file, out_.next_cursor_ordinal(), where, file_name);
+    out_.add({type::group_cursor, name, std::move(cursor.group_directory), where});
+    for (auto& image : cursor.images) {
+        out_.add({type::cursor, out_.next_cursor_ordinal(), std::move(image), where});
+        out_.reserve_cursor_ordinals(1);
     }
 }
 

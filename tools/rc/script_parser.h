@@ -26,6 +26,7 @@ class ScriptParser {
                             const SourceLocation& where);
     void parse_bitmap(const ResourceId& name, const SourceLocation& where);
     void parse_icon(const ResourceId& name, const SourceLocation& where);
+    void parse_cursor(const ResourceId& name, const SourceLocation& where);
     std::vector<std::byte> read_named_file(std::string& file_name);
     std::vector<std::byte> parse_inline_data();
 

@@ -17,7 +17,8 @@ inline const LPCSTR IDC_SIZEWE = MAKEINTRESOURCE(32644);
 inline const LPCSTR IDC_SIZENS = MAKEINTRESOURCE(32645);
 
 // With a null instance, one of the standard cursors (the same handle every time); 0 for an
-// unknown id. Cursors of a module are not loaded yet: 0.
+// unknown id. With a module, its cursor resource of that name or number (the same handle every
+// time); 0 when it has none or the resource is malformed.
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 // Shows the cursor (0 hides it) and returns the one shown before; a handle that is not a cursor
 // changes nothing and returns 0.

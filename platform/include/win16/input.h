@@ -27,6 +27,7 @@ inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
+inline constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 
 // Hit-test codes (WM_NCHITTEST).
 inline constexpr LRESULT HTTRANSPARENT = -1;
@@ -68,8 +69,17 @@ inline constexpr int VK_F10 = 0x79;
 inline constexpr int VK_NUMLOCK = 0x90;
 inline constexpr int VK_SCROLL = 0x91;
 
-// High bit set: the key is down; low bit: toggled (Caps Lock on, …).
+// High bit set: the key is down; low bit: toggled (Caps Lock on, …). As of the input message
+// retrieved last.
 int16_t GetKeyState(int virtual_key);
+// High bit set: the key is down now, whatever is still queued; low bit: it was pressed since the
+// previous call for this key.
+int16_t GetAsyncKeyState(int virtual_key);
+
+// A second press of a button within this time (and the SM_CXDOUBLECLK × SM_CYDOUBLECLK rectangle)
+// is a double click, for windows whose class has CS_DBLCLKS. 0 sets the default, 500 ms.
+UINT GetDoubleClickTime();
+void SetDoubleClickTime(UINT milliseconds);
 
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();

@@ -36,6 +36,18 @@ struct CREATESTRUCT {
     DWORD dwExStyle = 0;
 };
 
+// Where a window is going (WM_WINDOWPOSCHANGING, which may change it) or went
+// (WM_WINDOWPOSCHANGED); x and y are in the parent's client coordinates.
+struct WINDOWPOS {
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t cx = 0;
+    int16_t cy = 0;
+    UINT flags = 0;
+};
+
 // Class styles.
 inline constexpr UINT CS_VREDRAW = 0x0001;
 inline constexpr UINT CS_HREDRAW = 0x0002;
@@ -150,6 +162,8 @@ inline constexpr int SM_CXSIZE = 30;
 inline constexpr int SM_CYSIZE = 31;
 inline constexpr int SM_CXFRAME = 32;
 inline constexpr int SM_CYFRAME = 33;
+inline constexpr int SM_CXDOUBLECLK = 36;
+inline constexpr int SM_CYDOUBLECLK = 37;
 inline constexpr int SM_CXICONSPACING = 38;
 inline constexpr int SM_CYICONSPACING = 39;
 

@@ -11,10 +11,15 @@ platform::Cursors& cursors() {
 }  // namespace
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
-    if (instance || !IS_INTRESOURCE(name)) {
+    if (!name) {
         return HCURSOR();
     }
-    return cursors().standard(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)));
+    if (instance) {
+        return cursors().from_module(instance, name);
+    }
+    return IS_INTRESOURCE(name)
+               ? cursors().standard(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)))
+               : HCURSOR();
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {

@@ -6,6 +6,7 @@
 #include "user/desktop/desktop_log.h"
 #include "user/desktop/move_loop.h"
 #include "user/window/window_geometry.h"
+#include "user/window/window_position.h"
 #include "win16/input.h"
 #include "win16/message.h"
 #include "win16/paint.h"
@@ -133,6 +134,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
                 SetFocus(hwnd);
             }
             return 0;
+        case WM_WINDOWPOSCHANGED:
+            if (lparam) {
+                platform::notify_placement(session(), *reinterpret_cast<const WINDOWPOS*>(lparam));
+            }
+            return 0;
+        case WM_NCACTIVATE:
         case WM_QUERYOPEN:
         case WM_QUERYENDSESSION:
             return TRUE;

@@ -89,7 +89,8 @@ BOOL OpenIcon(HWND hwnd) {
 }
 
 void BringWindowToTop(HWND hwnd) {
-    windows().bring_to_top(hwnd);
+    platform::set_window_pos(session(), hwnd, HWND_TOP, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {

@@ -20,6 +20,18 @@ int16_t GetKeyState(int virtual_key) {
     return input().keys().reported(virtual_key);
 }
 
+int16_t GetAsyncKeyState(int virtual_key) {
+    return input().async_keys().read(virtual_key);
+}
+
+UINT GetDoubleClickTime() {
+    return input().double_clicks().time();
+}
+
+void SetDoubleClickTime(UINT milliseconds) {
+    input().double_clicks().set_time(milliseconds);
+}
+
 HWND SetFocus(HWND hwnd) {
     return focus().set_focus(hwnd);
 }

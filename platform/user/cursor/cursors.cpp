@@ -4,6 +4,8 @@
 #include <array>
 
 #include "kernel/core/session.h"
+#include "kernel/resources/module_resources.h"
+#include "win16/resource.h"
 
 namespace platform {
 
@@ -21,6 +23,9 @@ Cursors::~Cursors() {
     for (const auto& [id, cursor] : standard_) {
         session_.handles().release(cursor.value());
     }
+    for (const auto& [resource, cursor] : module_cursors_) {
+        session_.handles().release(cursor.handle.value());
+    }
 }
 
 HCURSOR Cursors::standard(WORD id) {
@@ -33,6 +38,37 @@ HCURSOR Cursors::standard(WORD id) {
         shapes_[it->second.value()] = id;
     }
     return it->second;
+}
+
+HCURSOR Cursors::from_module(HINSTANCE module, LPCSTR name) {
+    HRSRC found = FindResource(module, name, RT_GROUP_CURSOR);
+    auto resource = std::pair(module.value(), found.value());
+    if (auto it = module_cursors_.find(resource); found && it != module_cursors_.end()) {
+        return it->second.handle;
+    }
+    auto& resources = session_.service<ModuleResources>();
+    const ResourceEntry* group = resources.entry(module, found);
+    const ResourceDirectory* directory = resources.directory(module);
+    std::optional<CursorImage> image =
+        group && directory ? cursor_from_group(*directory, group->data) : std::nullopt;
+    if (!image) {
+        return HCURSOR();
+    }
+    ModuleCursor& cursor = module_cursors_[resource];
+    cursor.handle = HCURSOR(session_.handles().allocate(HandleType::Cursor, &cursor));
+    if (!cursor.handle) {
+        module_cursors_.erase(resource);
+        return HCURSOR();
+    }
+    cursor.module = module;
+    cursor.image = *image;
+    by_handle_[cursor.handle.value()] = &cursor;
+    return cursor.handle;
+}
+
+const ModuleCursor* Cursors::module_cursor(HCURSOR cursor) const {
+    auto it = by_handle_.find(cursor.value());
+    return it == by_handle_.end() ? nullptr : it->second;
 }
 
 std::optional<HCURSOR> Cursors::set_current(HCURSOR cursor) {

@@ -2,6 +2,7 @@
 
 #include "kernel/core/session.h"
 #include "user/message/message_system.h"
+#include "user/window/window_position.h"
 #include "win16/input.h"
 #include "win16/message.h"
 
@@ -10,6 +11,9 @@ namespace platform {
 InputFocus::InputFocus(Session& session)
     : session_(session), windows_(session.service<WindowManager>()) {}
 
+// The window losing activation hears first (WM_NCACTIVATE, WM_ACTIVATE), then, when the tasks
+// differ, every top-level window of the task losing and of the task gaining activation
+// (WM_ACTIVATEAPP), then the new window comes to the top and hears WM_NCACTIVATE and WM_ACTIVATE.
 HWND InputFocus::activate(HWND hwnd) {
     HWND target = windows_.top_level_of(hwnd);
     if (hwnd && !target) {
@@ -19,13 +23,24 @@ HWND InputFocus::activate(HWND hwnd) {
     MessageSystem& messages = session_.service<MessageSystem>();
     if (target != previous) {
         active_ = target;
+        std::optional<TaskId> losing = task_of(previous);
         if (windows_.find(previous)) {
+            messages.send(previous, WM_NCACTIVATE, FALSE, 0);
             messages.send(previous, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(target.value(), 0));
         }
+        std::optional<TaskId> gaining = task_of(target);
+        if (losing != gaining) {
+            tell_task(losing, FALSE, gaining);
+            tell_task(gaining, TRUE, losing);
+        }
+        if (windows_.find(target)) {
+            set_window_pos(session_, target, HWND_TOP, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
         if (const Window* window = windows_.find(target)) {
-            windows_.bring_to_top(target);
-            messages.send(target, WM_ACTIVATE, WA_ACTIVE,
-                          MAKELPARAM(previous.value(), window->iconic() ? 1 : 0));
+            LPARAM minimised = window->iconic() ? 1 : 0;
+            messages.send(target, WM_NCACTIVATE, TRUE, 0);
+            messages.send(target, WM_ACTIVATE, WA_ACTIVE, MAKELPARAM(previous.value(), minimised));
         } else {
             set_focus(HWND());
         }
@@ -34,6 +49,24 @@ HWND InputFocus::activate(HWND hwnd) {
         set_focus(hwnd);
     }
     return previous;
+}
+
+std::optional<TaskId> InputFocus::task_of(HWND hwnd) const {
+    const Window* window = windows_.find(hwnd);
+    return window ? std::optional(window->task) : std::nullopt;
+}
+
+void InputFocus::tell_task(std::optional<TaskId> task, BOOL gaining, std::optional<TaskId> other) {
+    if (!task) {
+        return;
+    }
+    MessageSystem& messages = session_.service<MessageSystem>();
+    for (HWND hwnd : windows_.top_level()) {
+        if (task_of(hwnd) == task) {
+            messages.send(hwnd, WM_ACTIVATEAPP, static_cast<WPARAM>(gaining),
+                          MAKELPARAM(static_cast<WORD>(other.value_or(0)), 0));
+        }
+    }
 }
 
 HWND InputFocus::set_focus(HWND hwnd) {

@@ -1,11 +1,13 @@
 // Which window is active (a top-level window), which has the keyboard focus, and which has
 // captured the mouse: one of each for the whole session, as on a single-user desktop.
 //
-// Activating sends WM_ACTIVATE to the window losing and the window gaining activation, each in
-// its own task; the default procedure then gives the newly active window the focus. Activating a
-// child activates its top-level window and focuses the child.
+// Activating sends WM_NCACTIVATE and WM_ACTIVATE to the window losing and the window gaining
+// activation, and WM_ACTIVATEAPP to every top-level window of both tasks when the tasks differ,
+// each in its own task; the default procedure then gives the newly active window the focus.
+// Activating a child activates its top-level window and focuses the child.
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "user/window/window_manager.h"
@@ -37,6 +39,10 @@ class InputFocus {
 
   private:
     bool is_inside(HWND hwnd, HWND ancestor) const;
+    // No task for no window (or one that is gone).
+    std::optional<TaskId> task_of(HWND hwnd) const;
+    // WM_ACTIVATEAPP to each top-level window of the task, lParam's low word the other task.
+    void tell_task(std::optional<TaskId> task, BOOL gaining, std::optional<TaskId> other);
 
     Session& session_;
     WindowManager& windows_;

@@ -1,5 +1,6 @@
 #include "user/input/system_input.h"
 
+#include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
 #include "user/hook/hook_chains.h"
@@ -8,6 +9,7 @@
 #include "user/window/window_geometry.h"
 #include "win16/hook.h"
 #include "win16/input.h"
+#include "win16/window.h"
 
 namespace platform {
 
@@ -41,6 +43,28 @@ bool is_press(UINT message) {
     return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
 }
 
+constexpr UINT press_to_double_click = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+
+// The key or button the event presses or releases, if any, and whether it goes down.
+std::optional<std::pair<int, bool>> key_change(const InputEvent& event) {
+    int key = is_key(event) ? event.virtual_key : button_of(event.message);
+    if (key == 0) {
+        return std::nullopt;
+    }
+    return std::pair(key, is_key(event) ? !is_key_release(event.message) : is_press(event.message));
+}
+
+template <typename State>
+void apply(State& state, const InputEvent& event) {
+    if (std::optional<std::pair<int, bool>> change = key_change(event)) {
+        if (change->second) {
+            state.press(change->first);
+        } else {
+            state.release(change->first);
+        }
+    }
+}
+
 }  // namespace
 
 SystemInput::SystemInput(Session& session)
@@ -50,6 +74,7 @@ SystemInput::SystemInput(Session& session)
 
 void SystemInput::push(InputEvent event) {
     event.time = static_cast<DWORD>(session_.service<SessionClock>().now_exact());
+    apply(async_keys_, event);
     events_.push_back(event);
     if (events_.size() == 1) {
         settle();
@@ -79,6 +104,7 @@ void SystemInput::settle() {
 }
 
 void SystemInput::source_changed() {
+    playback_due_.reset();
     if (!session_.service<HookChains>().installed(WH_JOURNALPLAYBACK)) {
         settle();
         return;
@@ -89,14 +115,29 @@ void SystemInput::source_changed() {
 }
 
 std::optional<InputEvent> SystemInput::current() {
-    HookChains& hooks = session_.service<HookChains>();
-    if (!hooks.installed(WH_JOURNALPLAYBACK)) {
+    if (!session_.service<HookChains>().installed(WH_JOURNALPLAYBACK)) {
         return events_.empty() ? std::nullopt : std::optional(events_.front());
     }
+    if (playback_due_ && session_.service<SessionClock>().now_exact() < *playback_due_) {
+        return std::nullopt;
+    }
+    return ask_playback_hook();
+}
+
+std::optional<InputEvent> SystemInput::ask_playback_hook() {
+    HookChains& hooks = session_.service<HookChains>();
     EVENTMSG record;
-    hooks.call(WH_JOURNALPLAYBACK, HC_GETNEXT, 0, reinterpret_cast<LPARAM>(&record));
+    LRESULT delay =
+        hooks.call(WH_JOURNALPLAYBACK, HC_GETNEXT, 0, reinterpret_cast<LPARAM>(&record));
     if (!hooks.installed(WH_JOURNALPLAYBACK)) {
         return current();
+    }
+    // A delay is served once per event: a hook that answers with the same delay every time it
+    // is asked still gets its event taken once that much time has passed.
+    if (delay > 0 && !playback_due_) {
+        wait_for_playback(session_.service<SessionClock>().now_exact() +
+                          static_cast<uint64_t>(delay));
+        return std::nullopt;
     }
     InputEvent event{record.message, 0, 0, POINT(), record.time, true};
     if (is_key(event)) {
@@ -108,9 +149,23 @@ std::optional<InputEvent> SystemInput::current() {
     return event;
 }
 
+void SystemInput::wait_for_playback(uint64_t due) {
+    playback_due_ = due;
+    Scheduler& scheduler = session_.scheduler();
+    if (TaskId asking = current_task_id()) {
+        scheduler.wake_at(asking, due);
+    }
+    if (const Window* window = windows_.find(focus_.focus() ? focus_.focus() : focus_.active())) {
+        if (window->task != current_task_id() && window->task != 0) {
+            scheduler.wake_at(window->task, due);
+        }
+    }
+}
+
 void SystemInput::pop_current() {
     HookChains& hooks = session_.service<HookChains>();
     if (hooks.installed(WH_JOURNALPLAYBACK)) {
+        playback_due_.reset();
         hooks.call(WH_JOURNALPLAYBACK, HC_SKIP, 0, 0);
     } else if (!events_.empty()) {
         events_.pop_front();
@@ -190,15 +245,26 @@ void SystemInput::taken(const InputEvent& event) {
             cursor_ = event.point;
         }
     }
-    int key = is_key(event) ? event.virtual_key : button_of(event.message);
-    if (key == 0) {
-        return;
+    apply(keys_, event);
+    if (event.played) {
+        apply(async_keys_, event);
     }
-    bool down = is_key(event) ? !is_key_release(event.message) : is_press(event.message);
-    if (down) {
-        keys_.press(key);
-    } else {
-        keys_.release(key);
+}
+
+void SystemInput::mark_double_click(const InputEvent& event, MSG& msg) const {
+    const Window* window = windows_.find(msg.hwnd);
+    if (msg.message == event.message && is_press(event.message) && window &&
+        (window->window_class->style & CS_DBLCLKS) &&
+        double_clicks_.completes(event.message, msg.hwnd, event.time, event.point)) {
+        msg.message = event.message + press_to_double_click;
+    }
+}
+
+void SystemInput::note_press(const InputEvent& event, const MSG& msg) {
+    if (is_press(event.message)) {
+        bool double_click = msg.message == event.message + press_to_double_click;
+        double_clicks_.pressed(double_click ? event.message : msg.message, msg.hwnd, event.time,
+                               event.point, double_click);
     }
 }
 
@@ -228,6 +294,7 @@ bool SystemInput::take(TaskId task, const MessageFilter& filter, bool remove, MS
         if (msg) {
             msg->time = event.time;
             msg->pt = event.point;
+            mark_double_click(event, *msg);
             if (!filter.accepts(msg->hwnd, msg->message)) {
                 return false;
             }
@@ -238,6 +305,9 @@ bool SystemInput::take(TaskId task, const MessageFilter& filter, bool remove, MS
         }
         pop_current();
         taken(event);
+        if (msg) {
+            note_press(event, *msg);
+        }
         settle();
         if (msg) {
             out = *msg;

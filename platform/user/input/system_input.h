@@ -6,13 +6,21 @@
 //
 // While a journal-playback hook is installed, the current event is the one the hook hands out
 // (asked for with HC_GETNEXT as often as needed, HC_SKIP once it is taken) and the hardware events
-// wait behind it until the hook is gone.
+// wait behind it until the hook is gone. A positive HC_GETNEXT result is a delay in milliseconds:
+// the hook is not asked again, and the event not taken, until that much session time has passed;
+// then the event is taken whatever the hook answers.
+//
+// A press of a button on a window whose class has CS_DBLCLKS becomes a double click by the rules
+// of DoubleClicks. The asynchronous key state follows the events as they arrive (played events
+// as they are taken), the key state as they are retrieved.
 #pragma once
 
 #include <deque>
 #include <optional>
 
 #include "kernel/core/leak_report.h"
+#include "user/input/async_key_state.h"
+#include "user/input/double_clicks.h"
 #include "user/input/key_state.h"
 #include "user/message/message_filter.h"
 
@@ -44,6 +52,8 @@ class SystemInput {
     // Where the mouse was at the last event taken from the queue.
     POINT last_taken_point() const { return last_taken_; }
     const KeyState& keys() const { return keys_; }
+    AsyncKeyState& async_keys() { return async_keys_; }
+    DoubleClicks& double_clicks() { return double_clicks_; }
 
     bool take(TaskId task, const MessageFilter& filter, bool remove, MSG& out);
     // For a loop that tracks the mouse itself (moving a window): the oldest event when it is a
@@ -61,6 +71,14 @@ class SystemInput {
     HWND destination(const InputEvent& event) const;
     std::optional<MSG> key_message(const InputEvent& event, HWND target) const;
     std::optional<MSG> mouse_message(const InputEvent& event, HWND target);
+    // A client press on a window that asks for double clicks, made a double click when due.
+    void mark_double_click(const InputEvent& event, MSG& msg) const;
+    // A delivered press, for the next one to be measured against.
+    void note_press(const InputEvent& event, const MSG& msg);
+    // A hook's delay: nothing is due until the session clock reaches it; the task that asked
+    // and the task of the focus window are woken then.
+    void wait_for_playback(uint64_t due);
+    std::optional<InputEvent> ask_playback_hook();
     // Applies a taken event to the key state and the last taken position.
     void taken(const InputEvent& event);
     void push(InputEvent event);
@@ -73,6 +91,9 @@ class SystemInput {
     InputFocus& focus_;
     std::deque<InputEvent> events_;
     KeyState keys_;
+    AsyncKeyState async_keys_;
+    DoubleClicks double_clicks_;
+    std::optional<uint64_t> playback_due_;
     POINT cursor_;
     POINT last_taken_;
 };

@@ -23,7 +23,9 @@ bool MessageSystem::take_posted(MessageQueue& queue, const MessageFilter& filter
         return false;
     }
     out = *it;
-    if (remove) {
+    if (remove && it == queue.posted.begin()) {
+        queue.posted.pop_front();
+    } else if (remove) {
         queue.posted.erase(it);
     }
     return true;
@@ -43,19 +45,18 @@ bool MessageSystem::take(TaskId task, const MessageFilter& filter, bool remove, 
         found = true;
     }
     if (!found) {
-        found = session_.service<SystemInput>().take(task, filter, remove, out);
+        found = input().take(task, filter, remove, out);
     }
     if (!found && next_paint_message(windows_, task, filter, out)) {
         out.time = make_message(out.hwnd, 0, 0, 0).time;
         found = true;
     }
     if (!found) {
-        found = session_.service<TimerSet>().take_due(task, filter, remove, out);
+        found = timers().take_due(task, filter, remove, out);
     }
     if (found && remove) {
         queue->last_retrieved = out;
-        session_.service<HookChains>().call(WH_GETMESSAGE, HC_ACTION, 0,
-                                            reinterpret_cast<LPARAM>(&out));
+        hooks().call(WH_GETMESSAGE, HC_ACTION, 0, reinterpret_cast<LPARAM>(&out));
     }
     return found;
 }
@@ -72,7 +73,7 @@ bool MessageSystem::block(TaskId task, const MessageFilter& filter, const char* 
         return result.outcome == RunOutcome::Stopped;
     }
     MessageQueue* queue = queue_of(task);
-    if (std::optional<uint64_t> due = session_.service<TimerSet>().next_due(task);
+    if (std::optional<uint64_t> due = timers().next_due(task);
         due && queue && queue->armed_deadline != *due) {
         queue->armed_deadline = *due;
         scheduler_.wake_at(task, *due);
@@ -131,7 +132,7 @@ const MSG& MessageSystem::last_retrieved() {
 LRESULT MessageSystem::dispatch(const MSG& msg) {
     spy_.record(SpyEvent::Dispatched, msg.hwnd, msg.message, msg.wParam, msg.lParam);
     if (msg.message == WM_TIMER && msg.lParam != 0) {
-        return session_.service<TimerSet>().call_procedure(msg);
+        return timers().call_procedure(msg);
     }
     if (!msg.hwnd) {
         return 0;

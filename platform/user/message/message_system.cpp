@@ -3,8 +3,10 @@
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
+#include "user/hook/hook_chains.h"
 #include "user/input/system_input.h"
 #include "user/message/message_spy.h"
+#include "user/timer/timer_set.h"
 #include "user/window/window_manager.h"
 
 namespace platform {
@@ -19,6 +21,27 @@ MessageSystem::MessageSystem(Session& session)
 
 MessageSystem::~MessageSystem() {
     scheduler_.remove_observer(this);
+}
+
+template <typename Service>
+Service& MessageSystem::cached(Service*& slot) const {
+    if (!slot) {
+        slot = &session_.service<Service>();
+    }
+    return *slot;
+}
+
+SessionClock& MessageSystem::clock() const {
+    return cached(clock_);
+}
+SystemInput& MessageSystem::input() const {
+    return cached(input_);
+}
+TimerSet& MessageSystem::timers() const {
+    return cached(timers_);
+}
+HookChains& MessageSystem::hooks() const {
+    return cached(hooks_);
 }
 
 MessageQueue* MessageSystem::queue_of(TaskId task) {
@@ -38,8 +61,8 @@ MSG MessageSystem::make_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
     msg.message = message;
     msg.wParam = wparam;
     msg.lParam = lparam;
-    msg.time = static_cast<DWORD>(session_.service<SessionClock>().now_exact());
-    msg.pt = session_.service<SystemInput>().cursor();
+    msg.time = static_cast<DWORD>(clock().now_exact());
+    msg.pt = input().cursor();
     return msg;
 }
 
@@ -72,7 +95,7 @@ bool MessageSystem::post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
         return post_to_task(current_task_id(), message, wparam, lparam);
     }
     const Window* window = windows_.find(hwnd);
-    if (!window || failing_posts_.erase(hwnd.value()) > 0) {
+    if (!window || (!failing_posts_.empty() && failing_posts_.erase(hwnd.value()) > 0)) {
         return false;
     }
     return enqueue(window->task, make_message(hwnd, message, wparam, lparam));

@@ -25,6 +25,10 @@ class Session;
 class Scheduler;
 class WindowManager;
 class MessageSpy;
+class SessionClock;
+class SystemInput;
+class TimerSet;
+class HookChains;
 
 class MessageSystem : public TaskObserver {
   public:
@@ -78,12 +82,25 @@ class MessageSystem : public TaskObserver {
     // Waits until something for the task may have arrived; false on the driver when nothing can.
     bool block(TaskId task, const MessageFilter& filter, const char* reason);
 
+    // The services every post and retrieval uses, looked up once on first use (so creating them
+    // stays in the order the session asks for them).
+    template <typename Service>
+    Service& cached(Service*& slot) const;
+    SessionClock& clock() const;
+    SystemInput& input() const;
+    TimerSet& timers() const;
+    HookChains& hooks() const;
+
     Session& session_;
     Scheduler& scheduler_;
     WindowManager& windows_;
     MessageSpy& spy_;
     std::map<TaskId, MessageQueue> queues_;
     std::set<uint16_t> failing_posts_;
+    mutable SessionClock* clock_ = nullptr;
+    mutable SystemInput* input_ = nullptr;
+    mutable TimerSet* timers_ = nullptr;
+    mutable HookChains* hooks_ = nullptr;
 };
 
 }  // namespace platform

@@ -6,6 +6,15 @@ namespace {
 class ActivationTest : public UserTest {
   protected:
     void SetUp() override { register_class("Test"); }
+
+    // A task with a visible main window and a hidden one, serving messages.
+    TaskId two_window_task(const std::string& name, HWND& main, HWND& hidden) {
+        return task(name, [this, &main, &hidden] {
+            hidden = create("Test", WS_OVERLAPPEDWINDOW);
+            main = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+            return run_message_loop();
+        });
+    }
 };
 
 TEST_F(ActivationTest, ActivatingAnotherTasksWindowTellsBothInTheirOwnTasks) {
@@ -36,6 +45,78 @@ TEST_F(ActivationTest, ActivatingAnotherTasksWindowTellsBothInTheirOwnTasks) {
     EXPECT_EQ(received(second, WM_SETFOCUS).size(), 1u);
     HWND top = GetWindow(GetDesktopWindow(), GW_CHILD);
     EXPECT_EQ(top, second) << "the active window is brought to the top";
+}
+
+TEST_F(ActivationTest, EveryTopLevelWindowOfBothTasksHearsTheTaskChange) {
+    HWND first;
+    HWND first_hidden;
+    HWND second;
+    HWND second_hidden;
+    TaskId first_task = two_window_task("first", first, first_hidden);
+    TaskId second_task = two_window_task("second", second, second_hidden);
+    run_expecting(RunOutcome::Idle);
+    ASSERT_EQ(GetActiveWindow(), second);
+    received().clear();
+    task("activator", [&] {
+        SetActiveWindow(first);
+        return 0;
+    });
+    run_expecting(RunOutcome::Idle);
+    struct Case {
+        HWND window;
+        TaskId task;
+        WPARAM gaining;
+        TaskId other;
+    };
+    for (auto [window, in_task, gaining, other] :
+         {Case{first, first_task, TRUE, second_task},
+          Case{first_hidden, first_task, TRUE, second_task},
+          Case{second, second_task, FALSE, first_task},
+          Case{second_hidden, second_task, FALSE, first_task}}) {
+        std::vector<Received> app = received(window, WM_ACTIVATEAPP);
+        ASSERT_EQ(app.size(), 1u) << window.value();
+        EXPECT_EQ(app[0].task, in_task);
+        EXPECT_EQ(app[0].wparam, gaining);
+        EXPECT_EQ(LOWORD(app[0].lparam), other);
+    }
+}
+
+TEST_F(ActivationTest, TheLosingWindowHearsFirstThenBothTasksThenTheGainingWindow) {
+    HWND first = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND second;
+    serving_task("second", second, WS_OVERLAPPEDWINDOW);
+    run_expecting(RunOutcome::Idle);
+    SetActiveWindow(first);
+    received().clear();
+    SetActiveWindow(second);
+    std::vector<std::pair<HWND, UINT>> sequence;
+    for (const Received& entry : received()) {
+        if (entry.message == WM_NCACTIVATE || entry.message == WM_ACTIVATE ||
+            entry.message == WM_ACTIVATEAPP || entry.message == WM_KILLFOCUS ||
+            entry.message == WM_SETFOCUS) {
+            sequence.emplace_back(entry.hwnd, entry.message);
+        }
+    }
+    EXPECT_EQ(sequence, (std::vector<std::pair<HWND, UINT>>{{first, WM_NCACTIVATE},
+                                                            {first, WM_ACTIVATE},
+                                                            {first, WM_ACTIVATEAPP},
+                                                            {second, WM_ACTIVATEAPP},
+                                                            {second, WM_NCACTIVATE},
+                                                            {second, WM_ACTIVATE},
+                                                            {first, WM_KILLFOCUS},
+                                                            {second, WM_SETFOCUS}}));
+    EXPECT_EQ(received(first, WM_NCACTIVATE)[0].wparam, FALSE);
+    EXPECT_EQ(received(second, WM_NCACTIVATE)[0].wparam, TRUE);
+}
+
+TEST_F(ActivationTest, ActivationWithinATaskTellsNoTask) {
+    HWND first = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND second = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    received().clear();
+    SetActiveWindow(first);
+    EXPECT_TRUE(received(first, WM_ACTIVATEAPP).empty());
+    EXPECT_TRUE(received(second, WM_ACTIVATEAPP).empty());
+    EXPECT_EQ(received(first, WM_ACTIVATE).size(), 1u);
 }
 
 TEST_F(ActivationTest, ActivatingAChildActivatesItsTopLevelWindowAndFocusesTheChild) {

@@ -53,7 +53,50 @@ TEST_F(CursorTest, UnknownCursorsAreRefused) {
     EXPECT_EQ(cursors().current(), wait);
     EXPECT_EQ(LoadCursor(HINSTANCE(), MAKEINTRESOURCE(32517)), HCURSOR());
     EXPECT_EQ(LoadCursor(HINSTANCE(), "ARROW"), HCURSOR());
-    EXPECT_EQ(LoadCursor(instance(), IDC_ARROW), HCURSOR()) << "a module has no such cursor";
+}
+
+// USERRES.DLL's cursors, described in modules/userres.rc.
+class ModuleCursorTest : public CursorTest {
+  protected:
+    ModuleCursorTest() { config().package_dir = USER_TEST_MODULE_DIR; }
+    void SetUp() override {
+        CursorTest::SetUp();
+        module = LoadLibrary("USERRES.DLL");
+        ASSERT_GE(module.value(), 32) << "USERRES.DLL not found in " << USER_TEST_MODULE_DIR;
+    }
+    void TearDown() override {
+        if (module.value() >= 32) {
+            FreeLibrary(module);
+        }
+    }
+
+    HINSTANCE module;
+};
+
+TEST_F(ModuleCursorTest, LoadsAModulesCursorWithItsHotSpotOnceByNameOrNumber) {
+    HCURSOR pointer = LoadCursor(module, "POINTER");
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(LoadCursor(module, "pointer"), pointer) << "names are found in any case";
+    const ModuleCursor* loaded = cursors().module_cursor(pointer);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->module, module);
+    EXPECT_EQ(loaded->image.hotspot.x, 5);
+    EXPECT_EQ(loaded->image.hotspot.y, 9);
+    EXPECT_EQ(loaded->image.width, 32);
+    EXPECT_EQ(loaded->image.height, 32);
+    HCURSOR numbered = LoadCursor(module, MAKEINTRESOURCE(7));
+    ASSERT_TRUE(numbered);
+    EXPECT_NE(numbered, pointer) << "another resource, another cursor";
+    SetCursor(pointer);
+    EXPECT_EQ(cursors().current(), pointer);
+    EXPECT_EQ(cursors().shape_of(pointer), std::nullopt) << "not a standard shape";
+}
+
+TEST_F(ModuleCursorTest, ACursorTheModuleDoesNotHaveIsRefused) {
+    EXPECT_EQ(LoadCursor(module, "MISSING"), HCURSOR());
+    EXPECT_EQ(LoadCursor(module, IDC_ARROW), HCURSOR());
+    EXPECT_EQ(LoadCursor(module, nullptr), HCURSOR());
+    EXPECT_EQ(cursors().module_cursor(LoadCursor(HINSTANCE(), IDC_ARROW)), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "user/hook/hook_chains.h"
 #include "user/input/system_input.h"
@@ -9,19 +10,37 @@ namespace platform::testing {
 namespace {
 
 // A playback hook that hands out a fixed list of events and removes itself once the last one is
-// taken or a system-modal box closes.
+// taken or a system-modal box closes. An event with a delay is held back that long from when it
+// was first asked for: the hook answers with the time still to wait, as recorded journals do.
 std::vector<EVENTMSG> g_events;
+std::vector<DWORD> g_delays;
+std::optional<DWORD> g_first_asked;
 size_t g_next = 0;
 std::vector<int> g_codes;
 HHOOK g_hook;
+
+bool g_same_delay_every_time = false;
+
+LRESULT time_to_wait() {
+    DWORD delay = g_next < g_delays.size() ? g_delays[g_next] : 0;
+    if (g_same_delay_every_time) {
+        return static_cast<LRESULT>(delay);
+    }
+    if (!g_first_asked) {
+        g_first_asked = GetTickCount();
+    }
+    DWORD waited = GetTickCount() - *g_first_asked;
+    return waited >= delay ? 0 : static_cast<LRESULT>(delay - waited);
+}
 
 LRESULT playback(int code, WPARAM wparam, LPARAM lparam) {
     g_codes.push_back(code);
     switch (code) {
         case HC_GETNEXT:
             *reinterpret_cast<EVENTMSG*>(lparam) = g_events.at(g_next);
-            return 0;
+            return time_to_wait();
         case HC_SKIP:
+            g_first_asked.reset();
             if (++g_next == g_events.size()) {
                 UnhookWindowsHookEx(g_hook);
                 g_hook = HHOOK();
@@ -43,6 +62,9 @@ class JournalPlaybackTest : public UserTest {
   protected:
     void SetUp() override {
         g_events.clear();
+        g_delays.clear();
+        g_first_asked.reset();
+        g_same_delay_every_time = false;
         g_next = 0;
         g_codes.clear();
         g_hook = HHOOK();
@@ -118,6 +140,64 @@ TEST_F(JournalPlaybackTest, PlaysKeysToTheFocusWindowsTaskAndHoldsHardwareInputB
     EXPECT_EQ(static_cast<DWORD>(a_down.lparam), 0x001E0001u) << "scan code and repeat count";
     expect_every_skip_follows_a_get_next();
     EXPECT_EQ(std::ranges::count(g_codes, HC_SKIP), 4);
+}
+
+TEST_F(JournalPlaybackTest, AnEventIsTakenOnlyOnceTheHooksDelayHasPassed) {
+    HWND target = focused_target();
+    g_delays = {0, 100};
+    start_playback({key(WM_KEYDOWN, 'A', 0x1E), key(WM_KEYUP, 'A', 0x1E)});
+    run_expecting(RunOutcome::Idle);
+    using Keys = std::vector<std::pair<UINT, WPARAM>>;
+    EXPECT_EQ(keys_received(target), (Keys{{WM_KEYDOWN, 'A'}}));
+    auto asked = std::ranges::count(g_codes, HC_GETNEXT);
+    scheduler().run_for(99);
+    EXPECT_EQ(keys_received(target), (Keys{{WM_KEYDOWN, 'A'}}));
+    EXPECT_EQ(std::ranges::count(g_codes, HC_GETNEXT), asked)
+        << "the hook is not asked again while its delay runs";
+    scheduler().run_for(1);
+    EXPECT_EQ(keys_received(target), (Keys{{WM_KEYDOWN, 'A'}, {WM_KEYUP, 'A'}}));
+    EXPECT_EQ(g_hook, HHOOK());
+    expect_every_skip_follows_a_get_next();
+}
+
+TEST_F(JournalPlaybackTest, AHookGivingTheSameDelayEveryTimeStillHasItsEventTaken) {
+    HWND target = focused_target();
+    g_same_delay_every_time = true;
+    g_delays = {40};
+    start_playback({key(WM_KEYDOWN, 'Z', 0x2C)});
+    run_expecting(RunOutcome::Idle);
+    EXPECT_TRUE(keys_received(target).empty());
+    scheduler().run_for(40);
+    EXPECT_EQ(keys_received(target), (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, 'Z'}}));
+    EXPECT_EQ(g_hook, HHOOK());
+}
+
+TEST_F(JournalPlaybackTest, ADelayedEventReachesATaskThatPollsForIt) {
+    std::vector<UINT> polled;
+    task("poller", [&] {
+        HWND hwnd = create("Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        SetActiveWindow(hwnd);
+        SetFocus(hwnd);
+        g_delays = {30};
+        start_playback({key(WM_KEYDOWN, 'Q', 0x10)});
+        MSG msg;
+        while (g_hook) {
+            if (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+                if (msg.message == WM_KEYDOWN) {
+                    polled.push_back(msg.message);
+                }
+                DispatchMessage(&msg);
+            } else {
+                WaitMessage();
+            }
+        }
+        DestroyWindow(hwnd);
+        return 0;
+    });
+    run_expecting(RunOutcome::Idle);
+    EXPECT_TRUE(polled.empty());
+    scheduler().run_for(30);
+    EXPECT_EQ(polled, std::vector<UINT>{WM_KEYDOWN});
 }
 
 struct ChosenMessageCase {

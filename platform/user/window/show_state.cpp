@@ -7,7 +7,6 @@
 #include "kernel/core/session.h"
 #include "user/input/input_focus.h"
 #include "user/message/message_system.h"
-#include "user/paint/painter.h"
 #include "user/window/system_metrics.h"
 #include "user/window/window_geometry.h"
 #include "user/window/window_position.h"
@@ -89,9 +88,9 @@ RECT maximized_rect(const WindowManager& windows, const Window& window) {
             static_cast<int16_t>(area.bottom + insets.bottom)};
 }
 
-// Moves the window into the placement; the WM_SIZE kind when it changed.
-std::optional<WPARAM> apply_placement(const WindowManager& windows, Window& window,
-                                      Placement placement) {
+// Puts the window into the placement's state; the rectangle it then takes when the state changed.
+std::optional<RECT> apply_placement(const WindowManager& windows, Window& window,
+                                    Placement placement) {
     if (window.iconic() || window.zoomed()) {
         if (placement == Placement::Keep ||
             (placement == Placement::Minimized && window.iconic()) ||
@@ -108,15 +107,12 @@ std::optional<WPARAM> apply_placement(const WindowManager& windows, Window& wind
             if (!window.icon_position) {
                 window.icon_position = free_icon_slot(windows, window);
             }
-            window.rect = icon_rect_at(*window.icon_position);
-            return SIZE_MINIMIZED;
+            return icon_rect_at(*window.icon_position);
         case Placement::Maximized:
-            window.rect = maximized_rect(windows, window);
             window.style |= WS_MAXIMIZE;
-            return SIZE_MAXIMIZED;
+            return maximized_rect(windows, window);
         default:
-            window.rect = window.normal_rect;
-            return SIZE_RESTORED;
+            return window.normal_rect;
     }
 }
 
@@ -130,25 +126,25 @@ bool show_window(Session& session, HWND hwnd, int command) {
         return false;
     }
     bool was_visible = window->visible();
-    RECT old_rect = window->rect;
-    std::optional<WPARAM> size_kind = apply_placement(windows, *window, entry->placement);
-    Painter& painter = session.service<Painter>();
+    RECT rect = window->rect;
+    std::optional<RECT> placed = apply_placement(windows, *window, entry->placement);
     if (was_visible != entry->visible) {
-        window->style ^= WS_VISIBLE;
         session.service<MessageSystem>().send(hwnd, WM_SHOWWINDOW, entry->visible ? 1 : 0, 0);
     }
-    window = windows.find(hwnd);
-    if (!window) {
+    if (!windows.find(hwnd)) {
         return was_visible;
     }
-    if (window->visible() && (!was_visible || size_kind)) {
-        painter.invalidate(hwnd, nullptr, true);
-    }
-    if (was_visible && (!window->visible() || size_kind)) {
-        painter.invalidate(window->parent, &old_rect, true);
-    }
-    if (size_kind) {
-        notify_placement(session, hwnd, true, true, *size_kind);
+    if (placed || was_visible != entry->visible) {
+        rect = placed.value_or(rect);
+        WINDOWPOS pos;
+        pos.hwnd = hwnd;
+        pos.x = rect.left;
+        pos.y = rect.top;
+        pos.cx = static_cast<int16_t>(rect.right - rect.left);
+        pos.cy = static_cast<int16_t>(rect.bottom - rect.top);
+        pos.flags =
+            SWP_NOZORDER | SWP_NOACTIVATE | (entry->visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+        change_window_pos(session, pos, placed.has_value());
     }
     apply_activation(session, hwnd, entry->activation);
     return was_visible;

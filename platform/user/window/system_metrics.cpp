@@ -11,12 +11,13 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 20> metrics{{
-    {SM_CXVSCROLL, 17}, {SM_CYHSCROLL, 17}, {SM_CYCAPTION, 20},     {SM_CXBORDER, 1},
-    {SM_CYBORDER, 1},   {SM_CXDLGFRAME, 4}, {SM_CYDLGFRAME, 4},     {SM_CXICON, 32},
-    {SM_CYICON, 32},    {SM_CXCURSOR, 32},  {SM_CYCURSOR, 32},      {SM_CYMENU, 18},
-    {SM_CXMIN, 100},    {SM_CYMIN, 28},     {SM_CXSIZE, 18},        {SM_CYSIZE, 18},
-    {SM_CXFRAME, 4},    {SM_CYFRAME, 4},    {SM_CXICONSPACING, 68}, {SM_CYICONSPACING, 72},
+constexpr std::array<std::pair<int, int>, 22> metrics{{
+    {SM_CXVSCROLL, 17},  {SM_CYHSCROLL, 17},  {SM_CYCAPTION, 20},     {SM_CXBORDER, 1},
+    {SM_CYBORDER, 1},    {SM_CXDLGFRAME, 4},  {SM_CYDLGFRAME, 4},     {SM_CXICON, 32},
+    {SM_CYICON, 32},     {SM_CXCURSOR, 32},   {SM_CYCURSOR, 32},      {SM_CYMENU, 18},
+    {SM_CXMIN, 100},     {SM_CYMIN, 28},      {SM_CXSIZE, 18},        {SM_CYSIZE, 18},
+    {SM_CXFRAME, 4},     {SM_CYFRAME, 4},     {SM_CXICONSPACING, 68}, {SM_CYICONSPACING, 72},
+    {SM_CXDOUBLECLK, 4}, {SM_CYDOUBLECLK, 4},
 }};
 
 }  // namespace

@@ -255,8 +255,25 @@ HWND WindowManager::top_level_of(HWND hwnd) const {
     return window->handle;
 }
 
-void WindowManager::bring_to_top(HWND hwnd) {
-    place_after(hwnd, HWND_TOP);
+// Where the window goes among its siblings with the others in their order; HWND_TOP, HWND_BOTTOM,
+// or just after a sibling (a window that is not a sibling puts it on top).
+size_t WindowManager::z_slot(const std::vector<HWND>& others, HWND insert_after) {
+    if (insert_after == HWND_BOTTOM) {
+        return others.size();
+    }
+    auto anchor = std::ranges::find(others, insert_after);
+    return anchor == others.end() ? 0 : static_cast<size_t>(anchor - others.begin()) + 1;
+}
+
+bool WindowManager::is_placed_after(HWND hwnd, HWND insert_after) const {
+    const Window* window = find(hwnd);
+    if (!window || hwnd == desktop_) {
+        return true;
+    }
+    std::vector<HWND> others = find(window->parent)->children;
+    auto current = static_cast<size_t>(std::ranges::find(others, hwnd) - others.begin());
+    std::erase(others, hwnd);
+    return z_slot(others, insert_after) == current;
 }
 
 void WindowManager::place_after(HWND hwnd, HWND insert_after) {
@@ -266,16 +283,8 @@ void WindowManager::place_after(HWND hwnd, HWND insert_after) {
     }
     std::vector<HWND>& siblings = find(window->parent)->children;
     std::erase(siblings, hwnd);
-    auto anchor = std::ranges::find(siblings, insert_after);
-    size_t position = 0;
-    if (insert_after == HWND_BOTTOM) {
-        position = siblings.size();
-    } else if (anchor != siblings.end()) {
-        position = static_cast<size_t>(anchor - siblings.begin()) + 1;
-    }
-    siblings.push_back(hwnd);
-    std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(position), siblings.end() - 1,
-                siblings.end());
+    size_t position = z_slot(siblings, insert_after);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), hwnd);
 }
 
 // A task that ends with windows left loses them without further messages: its procedures may

@@ -56,8 +56,11 @@ class WindowManager : public TaskObserver {
     HWND parent_of(HWND hwnd) const;
     HWND top_level_of(HWND hwnd) const;
 
-    void bring_to_top(HWND hwnd);
+    // Restacks the window among its siblings: HWND_TOP, HWND_BOTTOM or after a sibling. No
+    // messages; SetWindowPos is what tells the window.
     void place_after(HWND hwnd, HWND insert_after);
+    // Whether place_after would leave the window where it is.
+    bool is_placed_after(HWND hwnd, HWND insert_after) const;
 
     // Test control: creating windows of this class fails from now on.
     void fail_creation_of(std::string class_name) { failing_.insert(std::move(class_name)); }
@@ -73,6 +76,7 @@ class WindowManager : public TaskObserver {
     // Frees the window; true when it was the active window.
     bool release(HWND hwnd);
     void collect_descendants(const Window& window, std::vector<HWND>& out) const;
+    static size_t z_slot(const std::vector<HWND>& others, HWND insert_after);
 
     Session& session_;
     ClassRegistry& classes_;
