@@ -168,44 +168,30 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-struct RefusalCase {
-    const char* typed;
-    int exit_code;
-    std::vector<std::string> errors;
-    const char* transcript;
-};
+using velora_host::testing::TypedCase;
 
-void PrintTo(const RefusalCase& c, std::ostream* out) {
-    *out << ::testing::PrintToString(std::string(c.typed));
-}
-
-class AlmanacRefusalTest : public AlmanacTest, public ::testing::WithParamInterface<RefusalCase> {};
+class AlmanacRefusalTest : public AlmanacTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(AlmanacRefusalTest, PrintsNoCalendar) {
-    const RefusalCase& c = GetParam();
+    const TypedCase& c = GetParam();
     EXPECT_EQ(run(c.typed), c.exit_code);
-    EXPECT_EQ(console.errors(), c.errors);
-    EXPECT_EQ(console.transcript(), c.transcript);
+    EXPECT_EQ(console.transcript(), c.transcript) << "errors show in the transcript";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SwitchesAndBadArguments, AlmanacRefusalTest,
-    ::testing::Values(
-        RefusalCase{"almanac /v 9 1752", 0, {}, "{7}Version {4}1.0\n"},
-        RefusalCase{"almanac /vx", 0, {}, "{7}Version {4}1.0\n"},
-        RefusalCase{"almanac /x", 1, {"Invalid switch"}, "{error: Invalid switch}\n"},
-        RefusalCase{"almanac /xv", 1, {"Invalid switch"}, "{error: Invalid switch}\n"},
-        RefusalCase{"almanac \"9 1752", 1, {"Invalid argument"}, "{error: Invalid argument}\n"},
-        RefusalCase{"almanac 9 1752 1",
-                    1,
-                    {"To many or few arguments"},
-                    "{error: To many or few arguments}\n"},
-        RefusalCase{"almanac 10000", 0, {}, "Invalid year\n"},
-        RefusalCase{"almanac 0000", 0, {}, "Invalid year\n"},
-        RefusalCase{"almanac 99999999999", 0, {}, "Invalid year\n"},
-        // Years that do not fit 16 bits would wrap round into a different year.
-        RefusalCase{"almanac 5 70000", 0, {}, "Invalid year\n"},
-        RefusalCase{"almanac 12 32767", 0, {}, "Invalid year\n"}));
+    ::testing::Values(TypedCase{"almanac /v 9 1752", 0, "{7}Version {4}1.0\n"},
+                      TypedCase{"almanac /vx", 0, "{7}Version {4}1.0\n"},
+                      TypedCase{"almanac /x", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"almanac /xv", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"almanac \"9 1752", 1, "{error: Invalid argument}\n"},
+                      TypedCase{"almanac 9 1752 1", 1, "{error: To many or few arguments}\n"},
+                      TypedCase{"almanac 10000", 0, "Invalid year\n"},
+                      TypedCase{"almanac 0000", 0, "Invalid year\n"},
+                      TypedCase{"almanac 99999999999", 0, "Invalid year\n"},
+                      // Years that do not fit 16 bits would wrap round into a different year.
+                      TypedCase{"almanac 5 70000", 0, "Invalid year\n"},
+                      TypedCase{"almanac 12 32767", 0, "Invalid year\n"}));
 
 TEST_F(AlmanacTest, InvalidYearIsFramedLikeACalendar) {
     run("almanac 10000");

@@ -135,17 +135,9 @@ TEST_F(BigtextTest, CancelledPromptEndsWithExitCodeOneAndDrawsNothing) {
     EXPECT_EQ(std::find(codes.begin(), codes.end(), REQ_MODE1), codes.end());
 }
 
-struct RefusalCase {
-    const char* typed;
-    int exit_code;
-    const char* transcript;
-};
+using velora_host::testing::TypedCase;
 
-void PrintTo(const RefusalCase& c, std::ostream* out) {
-    *out << ::testing::PrintToString(std::string(c.typed));
-}
-
-class BigtextRefusalTest : public BigtextTest, public ::testing::WithParamInterface<RefusalCase> {};
+class BigtextRefusalTest : public BigtextTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(BigtextRefusalTest, DrawsNothing) {
     EXPECT_EQ(run(GetParam().typed), GetParam().exit_code);
@@ -154,12 +146,12 @@ TEST_P(BigtextRefusalTest, DrawsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, BigtextRefusalTest,
-    ::testing::Values(RefusalCase{"bigtext -v Hi", 0, "{7}Version {4}1.0\n"},
-                      RefusalCase{"bigtext -#v Hi", 0, "{7}Version {4}1.0\n"},
-                      RefusalCase{"bigtext -c Hi", 1, "{error: Invalid switch}\n"},
-                      RefusalCase{"bigtext -#c Hi", 1, "{error: Invalid switch}\n"},
-                      RefusalCase{"bigtext -x Hi", 1, "{error: Invalid switch}\n"},
-                      RefusalCase{"bigtext -xv Hi", 1, "{error: Invalid switch}\n"},
-                      RefusalCase{"bigtext \"Hi", 1, "{error: Invalid argument}\n"}));
+    ::testing::Values(TypedCase{"bigtext -v Hi", 0, "{7}Version {4}1.0\n"},
+                      TypedCase{"bigtext -#v Hi", 0, "{7}Version {4}1.0\n"},
+                      TypedCase{"bigtext -c Hi", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"bigtext -#c Hi", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"bigtext -x Hi", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"bigtext -xv Hi", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"bigtext \"Hi", 1, "{error: Invalid argument}\n"}));
 
 }  // namespace

@@ -169,17 +169,9 @@ TEST_F(GothicTest, RefusesAMessageLongerThanItsBuffer) {
     EXPECT_EQ(std::find(codes.begin(), codes.end(), REQ_MODE1), codes.end());
 }
 
-struct RefusalCase {
-    const char* typed;
-    int exit_code;
-    const char* transcript;
-};
+using velora_host::testing::TypedCase;
 
-void PrintTo(const RefusalCase& c, std::ostream* out) {
-    *out << ::testing::PrintToString(std::string(c.typed));
-}
-
-class GothicRefusalTest : public GothicTest, public ::testing::WithParamInterface<RefusalCase> {};
+class GothicRefusalTest : public GothicTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(GothicRefusalTest, DrawsNothing) {
     EXPECT_EQ(run(GetParam().typed), GetParam().exit_code);
@@ -188,11 +180,11 @@ TEST_P(GothicRefusalTest, DrawsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, GothicRefusalTest,
-    ::testing::Values(RefusalCase{"gothic -v Hi", 0, "{7}Version {4}1.0\n"},
-                      RefusalCase{"gothic -40v Hi", 0, "{7}Version {4}1.0\n"},
-                      RefusalCase{"gothic -x Hi", 1, "{error: Invalid switch}\n"},
-                      RefusalCase{"gothic -4x Hi", 1, "{error: Invalid switch}\n"},
-                      RefusalCase{"gothic -xv Hi", 1, "{error: Invalid switch}\n"},
-                      RefusalCase{"gothic \"Hi", 1, "{error: Invalid argument}\n"}));
+    ::testing::Values(TypedCase{"gothic -v Hi", 0, "{7}Version {4}1.0\n"},
+                      TypedCase{"gothic -40v Hi", 0, "{7}Version {4}1.0\n"},
+                      TypedCase{"gothic -x Hi", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"gothic -4x Hi", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"gothic -xv Hi", 1, "{error: Invalid switch}\n"},
+                      TypedCase{"gothic \"Hi", 1, "{error: Invalid argument}\n"}));
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 namespace velora_host::testing {
 
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(c.typed));
+}
+
 CommandTest::~CommandTest() {
     if (!expect_problems) {
         for (const std::string& problem : console.problems()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@
 #include "testing/session_fixture.h"
 
 namespace velora_host::testing {
+
+// A typed command line with the exit code and the transcript it must give, for tables of cases.
+struct TypedCase {
+    const char* typed;
+    int exit_code;
+    const char* transcript;
+};
+void PrintTo(const TypedCase& c, std::ostream* out);
 
 class CommandTest : public platform::testing::SessionTest {
   protected:
