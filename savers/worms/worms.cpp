@@ -11,10 +11,17 @@
 // compilers, and so would fused multiply-adds (the build turns contraction off).
 static_assert(FLT_EVAL_METHOD == 0, "worm headings need float arithmetic without excess precision");
 
-enum { WORMS_TRAIL_POINTS = 5 };  // P0 the oldest, P3 the head, P4 the next head's slot
+// A trail's points by role: the oldest, the one after it, the head, and the next head's slot.
+enum {
+    WORMS_TAIL = 0,
+    WORMS_AFTER_TAIL = 1,
+    WORMS_HEAD = 3,
+    WORMS_NEXT_HEAD = 4,
+    WORMS_TRAIL_POINTS = 5,
+};
 
-// One drawing run's worms, in one block: the trail arrays are reached through the role tables,
-// which rotate each frame instead of the points.
+// One drawing run's worms, in one block. The trail arrays are reached through the x and y role
+// tables, which rotate each frame instead of the points.
 typedef struct WORMSRUN {
     uint16_t count;
     uint16_t step;
@@ -106,31 +113,31 @@ static void WormsCrawl(HDC dc, WORD i, SAVERCONTINUEPROC keep_going) {
     float r = (float)SaverRandomBelow(400);
     worms_run.heading[i] = worms_run.heading[i] + (r * turn * 0.005f - turn);
     double heading = worms_run.heading[i];
-    int16_t head_x = worms_run.x[3][i];
-    int16_t head_y = worms_run.y[3][i];
+    int16_t head_x = worms_run.x[WORMS_HEAD][i];
+    int16_t head_y = worms_run.y[WORMS_HEAD][i];
     int16_t x = (int16_t)(head_x + RepeatableCos(heading) * worms_run.step);
     int16_t y = (int16_t)(head_y + RepeatableSin(heading) * worms_run.step);
-    worms_run.x[4][i] = x;
-    worms_run.y[4][i] = y;
+    worms_run.x[WORMS_NEXT_HEAD][i] = x;
+    worms_run.y[WORMS_NEXT_HEAD][i] = y;
     WormsTurnAtEdge(i, x, y);
     MoveTo(dc, head_x, head_y);
     LineTo(dc, x, y);
     // The host gets a chance per worm; only the call before each frame may stop the run.
     keep_going();
     SelectObject(dc, worms_run.eraser);
-    MoveTo(dc, worms_run.x[0][i], worms_run.y[0][i]);
-    LineTo(dc, worms_run.x[1][i], worms_run.y[1][i]);
+    MoveTo(dc, worms_run.x[WORMS_TAIL][i], worms_run.y[WORMS_TAIL][i]);
+    LineTo(dc, worms_run.x[WORMS_AFTER_TAIL][i], worms_run.y[WORMS_AFTER_TAIL][i]);
 }
 
 static void WormsAdvanceTrails(void) {
-    int16_t* oldest_x = worms_run.x[0];
-    int16_t* oldest_y = worms_run.y[0];
-    for (int16_t point = 0; point + 1 < WORMS_TRAIL_POINTS; ++point) {
+    int16_t* oldest_x = worms_run.x[WORMS_TAIL];
+    int16_t* oldest_y = worms_run.y[WORMS_TAIL];
+    for (int16_t point = WORMS_TAIL; point < WORMS_NEXT_HEAD; ++point) {
         worms_run.x[point] = worms_run.x[point + 1];
         worms_run.y[point] = worms_run.y[point + 1];
     }
-    worms_run.x[WORMS_TRAIL_POINTS - 1] = oldest_x;
-    worms_run.y[WORMS_TRAIL_POINTS - 1] = oldest_y;
+    worms_run.x[WORMS_NEXT_HEAD] = oldest_x;
+    worms_run.y[WORMS_NEXT_HEAD] = oldest_y;
 }
 
 // Pens and the block of the run, whatever part of them was made.
@@ -161,7 +168,10 @@ int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) 
     WormsTakeSettings();
     HGLOBAL block =
         GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, worms_run.count * WORMS_BYTES_PER_WORM);
-    void* memory = block ? GlobalLock(block) : nullptr;
+    if (!block) {
+        return 0;
+    }
+    void* memory = GlobalLock(block);
     if (!memory) {
         GlobalFree(block);
         return 0;
