@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "gdi/journal/drawing_journal.h"
 #include "kernel/profile/profile_service.h"
 #include "standins/velora/saver/saver_library.h"
+#include "standins/velora/saver/saver_run.h"
 #include "testing/session_fixture.h"
 #include "user/harness/scripted_user.h"
 #include "user/message_box/message_boxes.h"
@@ -91,6 +95,8 @@ class WormsDialogTest : public platform::testing::SessionTest {
     platform::ScriptedUser user{session()};
     std::optional<int> result;
     std::optional<velora_host::SaverDescription> after;
+    // Runs in the host's task once the dialog has ended, with the module still loaded.
+    std::function<void(const velora_host::SaverLibrary&)> then;
 
   private:
     int host() {
@@ -104,6 +110,9 @@ class WormsDialogTest : public platform::testing::SessionTest {
         }
         result = DialogBox(worms->instance(), "DIALOGBOX", HWND(), worms->dialog_procedure());
         after = worms->describe();
+        if (then) {
+            then(*worms);
+        }
         worms.reset();
         FreeLibrary(bwcc);
         return 0;
@@ -144,6 +153,34 @@ TEST_F(WormsDialogTest, OkWritesEveryKeyInItsOrderAndEndsWithOne) {
     ASSERT_TRUE(after.has_value());
     EXPECT_FALSE(after->enabled);
     EXPECT_EQ(after->title, "Can of Worms");
+}
+
+// The step and the pens' width of the next run come from what the dialog accepted.
+TEST_F(WormsDialogTest, TheNextRunCrawlsWithTheAcceptedValues) {
+    std::vector<platform::gdi::JournalEntry> lines;
+    then = [&lines](const velora_host::SaverLibrary& worms) {
+        auto& journal = platform::Session::current().service<platform::gdi::DrawingJournal>();
+        journal.start();
+        std::string error;
+        velora_host::run_saver(worms, {[](uint32_t call) { return call < 2; }}, error);
+        journal.stop();
+        for (const platform::gdi::JournalEntry& entry : journal.entries()) {
+            if (entry.call == "LineTo") {
+                lines.push_back(entry);
+            }
+        }
+    };
+    HWND dialog = open();
+    type(dialog, WORMS_COUNT_CONTROL, "1");
+    type(dialog, WORMS_LENGTH_CONTROL, "60");
+    type(dialog, WORMS_WIDTH_CONTROL, "9");
+    press_ok();
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(lines.size(), 2u) << "one worm, one frame";
+    const platform::gdi::JournalEntry& head = lines[0];
+    double length = std::hypot(head.args[2] - head.args[0], head.args[3] - head.args[1]);
+    EXPECT_LT(std::abs(length - 20), std::sqrt(2.0)) << length;
+    EXPECT_EQ(head.pen_width, 9);
 }
 
 struct RefusalCase {
