@@ -4,10 +4,14 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "display/headless_display.h"
+#include "display/png_file.h"
 #include "gdi/journal/drawing_journal.h"
 #include "kernel/profile/profile_service.h"
 #include "standins/velora/saver/saver_library.h"
@@ -133,6 +137,24 @@ TEST_F(WormsDialogTest, ShowsTheSettingsReadAtLoad) {
     EXPECT_EQ(IsDlgButtonChecked(dialog, WORMS_ENABLED_CONTROL), 1u);
     EXPECT_EQ(IsDlgButtonChecked(dialog, WORMS_TOGETHER_CONTROL), 0u);
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, WORMS_COUNT_CONTROL)) << "the first tab stop";
+}
+
+TEST_F(WormsDialogTest, IsDrawnOnTheScreenAndWrittenAsPng) {
+    HWND dialog = open();
+    RECT box;
+    GetWindowRect(dialog, &box);
+    auto& display = session().service<platform::display::HeadlessDisplay>();
+    ASSERT_EQ(display.save_png(WORMS_DIALOG_PNG), std::nullopt);
+    std::optional<platform::display::Frame> frame = platform::display::read_png(WORMS_DIALOG_PNG);
+    ASSERT_TRUE(frame.has_value());
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            platform::gdi::Rgb pixel = frame->at(x, y);
+            colours.insert({pixel.red, pixel.green, pixel.blue});
+        }
+    }
+    EXPECT_GE(colours.size(), 3u) << "frame, face, text and shading";
 }
 
 TEST_F(WormsDialogTest, OkWritesEveryKeyInItsOrderAndEndsWithOne) {
