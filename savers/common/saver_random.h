@@ -6,6 +6,9 @@
 // starts, stepped as seed * 214013 + 2531011.
 void SaverSeed(uint32_t seed);
 
+// The seed as it stands now (some modules test its low bits).
+uint32_t SaverCurrentSeed(void);
+
 // 0 to 32767: bits 16 to 30 of the next seed.
 int16_t SaverRand(void);
 
