@@ -37,10 +37,16 @@ std::map<std::string, bool> visible_host_entries(const fs::path& folder, const f
     return out;
 }
 
-std::string free_alias(std::string_view host_name, const std::set<std::string>& taken) {
-    for (int ordinal = 1;; ++ordinal) {
+// The first alias of the name that is not taken. Names whose first alias is the same have the
+// same sequence of aliases, so `next_ordinal` remembers, per first alias, where the search goes
+// on: naming a folder of thousands of similar names stays linear.
+std::string free_alias(std::string_view host_name, const std::set<std::string>& taken,
+                       std::map<std::string, int>& next_ordinal) {
+    int& ordinal = next_ordinal.try_emplace(alias_name(host_name, 1), 1).first->second;
+    for (;; ++ordinal) {
         std::string alias = alias_name(host_name, ordinal);
         if (!taken.contains(alias)) {
+            ++ordinal;
             return alias;
         }
     }
@@ -59,8 +65,9 @@ std::vector<IndexedEntry> name_new_entries(const std::map<std::string, bool>& fr
             needing_alias.emplace_back(host_name, is_directory);
         }
     }
+    std::map<std::string, int> next_ordinal;
     for (const auto& [host_name, is_directory] : needing_alias) {
-        std::string alias = free_alias(host_name, taken);
+        std::string alias = free_alias(host_name, taken, next_ordinal);
         taken.insert(alias);
         out.push_back({host_name, alias, is_directory});
     }
@@ -137,8 +144,17 @@ const FolderSlots& DirectoryIndex::slots(const fs::path& folder, const fs::path&
         taken.insert(slot->dos_name);
         fresh.erase(host);
     }
-    for (IndexedEntry& entry : name_new_entries(fresh, taken)) {
-        place(state, std::move(entry));
+    // New entries fill the free slots in order, then go at the end.
+    std::vector<IndexedEntry> named = name_new_entries(fresh, taken);
+    auto next = named.begin();
+    for (auto slot = state.slots.begin(); slot != state.slots.end() && next != named.end();
+         ++slot) {
+        if (!*slot) {
+            *slot = std::move(*next++);
+        }
+    }
+    for (; next != named.end(); ++next) {
+        state.slots.emplace_back(std::move(*next));
     }
     return state.slots;
 }
