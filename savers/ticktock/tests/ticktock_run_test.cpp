@@ -75,12 +75,14 @@ class ClockRunTest : public platform::testing::SessionTest {
     }
 
     static int screen_pixels_of(COLORREF color) {
+        HDC screen = GetDC(HWND());
         int count = 0;
         for (int y = 0; y < GetSystemMetrics(SM_CYSCREEN); ++y) {
             for (int x = 0; x < GetSystemMetrics(SM_CXSCREEN); ++x) {
-                count += screen_pixel(x, y) == color;
+                count += GetPixel(screen, x, y) == color;
             }
         }
+        ReleaseDC(HWND(), screen);
         return count;
     }
 
