@@ -8,12 +8,6 @@
 namespace platform {
 namespace {
 
-std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 template <typename Keep>
 std::vector<std::string> found_names(DosMachine& machine, const std::string& pattern, uint8_t mask,
                                      Keep keep) {
@@ -41,7 +35,7 @@ std::vector<std::string> list_files(DosMachine& machine, const DosPath& folder,
         for (std::string& name :
              found_names(machine, folder_prefix(folder) + pattern, DOS_A_RDONLY | DOS_A_ARCH,
                          [](const FoundEntry&) { return true; })) {
-            files.push_back(lower(std::move(name)));
+            files.push_back(as_shown(std::move(name)));
         }
     }
     std::ranges::sort(files);
@@ -61,7 +55,7 @@ std::vector<std::string> list_places(DosMachine& machine, const DosPath& folder)
         });
     std::ranges::sort(folders);
     for (const std::string& name : folders) {
-        places.push_back("[" + lower(name) + "]");
+        places.push_back("[" + as_shown(name) + "]");
     }
     for (int index = 0; index < 26; ++index) {
         if (machine.drive_type(index) != DriveType::None) {
@@ -69,6 +63,12 @@ std::vector<std::string> list_places(DosMachine& machine, const DosPath& folder)
         }
     }
     return places;
+}
+
+std::string as_shown(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 std::string place_of_entry(std::string_view entry) {

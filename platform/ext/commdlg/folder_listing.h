@@ -15,6 +15,8 @@ std::vector<std::string> list_files(DosMachine& machine, const DosPath& folder,
                                     const std::vector<std::string>& patterns);
 // "[..]" below the root, then "[SUB]" for each subfolder, then "[-c-]" for each drive.
 std::vector<std::string> list_places(DosMachine& machine, const DosPath& folder);
+// A DOS name or path as the dialog shows it: in lower case.
+std::string as_shown(std::string text);
 // What a place entry of list_places leads to ("..", "SUB", "C:"); "" for another text.
 std::string place_of_entry(std::string_view entry);
 

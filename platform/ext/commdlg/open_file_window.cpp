@@ -1,7 +1,5 @@
 #include "ext/commdlg/open_file_window.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "ext/commdlg/file_choice.h"
@@ -16,12 +14,6 @@
 
 namespace platform {
 namespace {
-
-std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string joined(const std::vector<std::string>& patterns) {
     std::string text;
@@ -153,7 +145,7 @@ class OpenFileWindow {
 
     void refill() {
         SetDlgItemText(dialog_, open_file_name_field, joined(patterns_).c_str());
-        SetDlgItemText(dialog_, open_file_folder, lower(folder_.text()).c_str());
+        SetDlgItemText(dialog_, open_file_folder, as_shown(folder_.text()).c_str());
         fill_list(open_file_files, list_files(machine_, folder_, patterns_));
         fill_list(open_file_places, list_places(machine_, folder_));
         focus_name_field();

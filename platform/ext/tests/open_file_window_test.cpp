@@ -2,6 +2,7 @@
 
 #include "control_fixture.h"
 #include "ext/commdlg/open_file_layout.h"
+#include "user/harness/scripted_user.h"
 #include "user/message_box/message_boxes.h"
 
 namespace platform::testing {
@@ -123,6 +124,7 @@ TEST_F(OpenFileWindowTest, ClickingATypeListsItsFiles) {
 }
 
 TEST_F(OpenFileWindowTest, RefusedNameIsExplainedAndTheDialogStaysUp) {
+    session().service<MessageBoxes>().queue_answer(IDOK);
     open_dialog(OFN_FILEMUSTEXIST);
     type("none.exe");
     press(VK_RETURN);
@@ -134,6 +136,39 @@ TEST_F(OpenFileWindowTest, RefusedNameIsExplainedAndTheDialogStaysUp) {
     press(VK_ESCAPE);
     ASSERT_EQ(result_, FALSE);
     EXPECT_STREQ(buffer_, "");
+}
+
+void script_typing(ScriptedUser& user, std::string_view text) {
+    for (char character : text) {
+        WORD scan = VkKeyScan(character);
+        bool shift = (HIBYTE(scan) & 1) != 0;
+        if (shift) {
+            user.key(VK_SHIFT, true);
+        }
+        user.press(LOBYTE(scan));
+        if (shift) {
+            user.key(VK_SHIFT, false);
+        }
+    }
+}
+
+TEST_F(OpenFileWindowTest, ScriptedUserRetriesAfterTheRefusalIsAnswered) {
+    open_dialog(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+    ScriptedUser user(session());
+    script_typing(user, "nodir\\app.exe");
+    user.press(VK_RETURN);
+    user.answer(IDOK);
+    script_typing(user, "icons\\pic.ico");
+    user.press(VK_RETURN);
+    EXPECT_EQ(user.run().outcome, RunOutcome::Idle);
+    EXPECT_TRUE(user.faults().empty());
+    const auto& boxes = session().service<MessageBoxes>().shown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "C:\\NODIR\\APP.EXE\nThis folder does not exist.\nCheck the path and try again.");
+    ASSERT_EQ(result_, TRUE);
+    EXPECT_STREQ(buffer_, "C:\\ICONS\\PIC.ICO");
+    EXPECT_EQ(GetActiveWindow(), parent_);
 }
 
 TEST_F(OpenFileWindowTest, PictureOfTheDialog) {
