@@ -30,6 +30,9 @@ class OpenFileScriptedTest : public UserTest {
         std::string buffer;
         DWORD error = 0;
         std::string directory_after;
+        UINT file_offset = 0;
+        UINT file_extension = 0;
+        DWORD filter_index = 0;
     };
 
     // Runs GetOpenFileName in a task whose current directory is C:\, with `prepare` adjusting
@@ -53,6 +56,9 @@ class OpenFileScriptedTest : public UserTest {
             outcome.result = GetOpenFileName(&ofn);
             outcome.buffer = buffer.data();
             outcome.error = CommDlgExtendedError();
+            outcome.file_offset = ofn.nFileOffset;
+            outcome.file_extension = ofn.nFileExtension;
+            outcome.filter_index = ofn.nFilterIndex;
             char directory[80] = {};
             dos_getcwd(0, directory, sizeof directory);
             outcome.directory_after = directory;
@@ -177,14 +183,17 @@ TEST_F(OpenFileScriptedTest, RefusedChoiceIsExplainedAndTheNextAnswerTaken) {
 TEST_F(OpenFileScriptedTest, HandsBackNamePlaceTitleAndDefaultExtension) {
     char title[13] = {};
     dialogs().queue_choice("app");
-    ask(OFN_FILEMUSTEXIST, 128, [&](OPENFILENAME& ofn) {
+    Outcome outcome = ask(OFN_FILEMUSTEXIST, 128, [&](OPENFILENAME& ofn) {
         ofn.lpstrInitialDir = "C:\\ICONS";
         ofn.lpstrDefExt = "exe";
         ofn.lpstrFileTitle = title;
         ofn.nMaxFileTitle = sizeof title;
+        ofn.nFilterIndex = 9;
     });
-    ASSERT_EQ(dialogs().shown().size(), 1u);
-    EXPECT_EQ(dialogs().shown()[0].chosen, "C:\\ICONS\\APP.EXE");
+    EXPECT_EQ(outcome.buffer, "C:\\ICONS\\APP.EXE");
+    EXPECT_EQ(outcome.file_offset, 9u);
+    EXPECT_EQ(outcome.file_extension, 13u);
+    EXPECT_EQ(outcome.filter_index, 1u) << "an index past the last pair shows the first";
     EXPECT_STREQ(title, "APP.EXE");
 }
 
