@@ -40,6 +40,7 @@ class OpenFileWindowTest : public ControlTest {
             ofn.nMaxFile = sizeof buffer_;
             ofn.Flags = flags;
             result_ = GetOpenFileName(&ofn);
+            filter_index_ = ofn.nFilterIndex;
         });
     }
     HWND dialog() const { return GetActiveWindow(); }
@@ -69,6 +70,7 @@ class OpenFileWindowTest : public ControlTest {
     HWND parent_;
     char buffer_[128] = {};
     std::optional<BOOL> result_;
+    DWORD filter_index_ = 0;
 };
 
 TEST_F(OpenFileWindowTest, ListsTheFirstTypesFilesThePlacesAndTheFolder) {
@@ -121,6 +123,7 @@ TEST_F(OpenFileWindowTest, ClickingATypeListsItsFiles) {
     click(item(IDOK), 5, 5);
     ASSERT_EQ(result_, TRUE);
     EXPECT_STREQ(buffer_, "C:\\ICONS\\APP.EXE");
+    EXPECT_EQ(filter_index_, 2u) << "the type shown last";
 }
 
 TEST_F(OpenFileWindowTest, RefusedNameIsExplainedAndTheDialogStaysUp) {
