@@ -3,6 +3,7 @@
 
 #include "win16/atom.h"
 #include "win16/clock.h"
+#include "win16/commdlg.h"
 #include "win16/controls.h"
 #include "win16/cursor.h"
 #include "win16/dialog.h"
