@@ -35,10 +35,10 @@ class SaverDialogTest : public SaverHostTest {
     void open_dialog(const std::string& dos_path, RECT owner_rect = default_owner) {
         user_.emplace(session());
         run_ = SaverDialogRun();
-        scheduler().start({"VELORA.EXE", [this, dos_path, owner_rect] {
-                               host_dialog(dos_path, owner_rect);
-                               return 0;
-                           }});
+        task_ = scheduler().start({"VELORA.EXE", [this, dos_path, owner_rect] {
+                                       host_dialog(dos_path, owner_rect);
+                                       return 0;
+                                   }});
         user_->run();
         dialog_ = GetActiveWindow();
     }
@@ -63,7 +63,15 @@ class SaverDialogTest : public SaverHostTest {
         user_->run();
     }
 
+    // A key the user presses while the dialog is up.
+    void press_key(int virtual_key) {
+        user_->press(virtual_key);
+        user_->run();
+    }
+
     const SaverDialogRun& run() const { return run_; }
+    // What the host's task still owned when it ended after the dialog.
+    std::vector<platform::Leak> leaks() { return scheduler().end_of(task_)->leaks; }
     const std::vector<platform::MessageBoxRecord>& boxes() {
         return session().service<platform::MessageBoxes>().shown();
     }
@@ -100,6 +108,7 @@ class SaverDialogTest : public SaverHostTest {
 
     std::optional<platform::ScriptedUser> user_;
     SaverDialogRun run_;
+    platform::TaskId task_ = 0;
     HWND dialog_;
 };
 
