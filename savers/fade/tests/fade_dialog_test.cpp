@@ -65,8 +65,7 @@ TEST_P(FadeLayoutTest, PlacesEachControlOfTheTemplate) {
 INSTANTIATE_TEST_SUITE_P(
     Template, FadeLayoutTest,
     ::testing::Values(FadeControl{256, "static", "Fade to black", 10, 9, 71, 10, SS_CENTER},
-                      FadeControl{257, "static", "Velora's add-on package", 10, 19, 71, 10,
-                                  SS_CENTER},
+                      FadeControl{257, "static", "Velora's add-ons", 10, 19, 71, 10, SS_CENTER},
                       FadeControl{3, "BorCheck", "Enabled", 28, 37, 39, 10, BS_AUTOCHECKBOX},
                       FadeControl{258, "BorShade", "", 5, 5, 82, 47, 1},
                       FadeControl{1, "BorBtn", "&OK", 8, 67, 32, 20, BS_DEFPUSHBUTTON},
