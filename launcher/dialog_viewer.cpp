@@ -87,22 +87,37 @@ int report(const Viewing& viewing) {
 
 int save_headless(platform::Session& session, platform::TaskId task, const Viewing& viewing,
                   const std::filesystem::path& png) {
-    platform::Scheduler& scheduler = session.scheduler();
-    scheduler.run_until_idle();
+    session.scheduler().run_until_idle();
     int status = report(viewing);
-    if (status == 0) {
-        auto& display = session.service<platform::display::HeadlessDisplay>();
-        if (std::optional<std::string> failure = display.save_png(png)) {
-            std::fprintf(stderr, "velora: cannot write %s: %s\n", png.c_str(), failure->c_str());
-            status = 1;
-        }
+    if (status == 0 && !save_screen_when_idle(session, png)) {
+        status = 1;
     }
     PostAppMessage(HTASK(task), WM_QUIT, 0, 0);
-    scheduler.run_until_idle();
+    session.scheduler().run_until_idle();
     return status;
 }
 
 }  // namespace
+
+bool save_screen_when_idle(platform::Session& session, const std::filesystem::path& png) {
+    session.scheduler().run_until_idle();
+    auto& display = session.service<platform::display::HeadlessDisplay>();
+    if (std::optional<std::string> failure = display.save_png(png)) {
+        std::fprintf(stderr, "velora: cannot write %s: %s\n", png.c_str(), failure->c_str());
+        return false;
+    }
+    return true;
+}
+
+bool show_in_window(platform::Session& session, const std::function<bool()>& finished) {
+    auto& display = session.service<platform::display::SdlDisplay>();
+    if (std::optional<std::string> failure = display.open(2)) {
+        std::fprintf(stderr, "velora: cannot open the window: %s\n", failure->c_str());
+        return false;
+    }
+    display.drive(finished);
+    return true;
+}
 
 int view_dialog(const Options& options) {
     std::optional<platform::SessionConfig> prepared = prepared_session_config(options);
@@ -123,12 +138,9 @@ int view_dialog(const Options& options) {
     if (headless) {
         return save_headless(session, task, viewing, *options.png);
     }
-    auto& display = session.service<platform::display::SdlDisplay>();
-    if (std::optional<std::string> failure = display.open(2)) {
-        std::fprintf(stderr, "velora: cannot open the window: %s\n", failure->c_str());
+    if (!show_in_window(session, [&] { return !session.scheduler().is_alive(task); })) {
         return 1;
     }
-    display.drive([&] { return !session.scheduler().is_alive(task); });
     return report(viewing);
 }
 

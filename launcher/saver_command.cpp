@@ -50,8 +50,7 @@ int run_saver_command(const Options& options) {
         return list_modules(options);
     }
     if (saver->config) {
-        std::fprintf(stderr, "velora: the screen savers' settings dialogs are not available yet\n");
-        return 2;
+        return configure_saver(options, *saver);
     }
     if (!saver->png) {
         std::fprintf(stderr,

@@ -1,5 +1,5 @@
-// `velora saver`: lists the screen-saver modules of the package, or runs one headless on the
-// virtual clock and writes its frames as PNG files.
+// `velora saver`: lists the screen-saver modules of the package, runs one headless on the
+// virtual clock and writes its frames as PNG files, or opens its settings dialog.
 #pragma once
 
 #include <cstdint>
@@ -34,5 +34,10 @@ std::optional<SaverOptions> parse_saver_options(const std::vector<std::string>& 
 
 // Its exit status: 0 on success, 1 when the run failed, 2 for mistakes in the options.
 int run_saver_command(const Options& options);
+
+// `--config`: the module's settings dialog in the SDL2 window, or with `--png` drawn headless
+// into the file (and cancelled). 0 when it was shown, 1 when the module, the dialog or the file
+// failed.
+int configure_saver(const Options& options, const SaverOptions& saver);
 
 }  // namespace launcher

@@ -1,5 +1,6 @@
 // FADE: blackens the picture on the screen one pixel at a time, in the order of a maximal-length
 // shift register whose fields are the pixel's x and y, so every pixel goes black exactly once.
+#include "compact_dialog.h"
 #include "saver_module.h"
 
 static int16_t fade_enabled;
@@ -83,8 +84,6 @@ int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) 
     }
 }
 
-// The settings dialog needs the dialog manager: until its template is in the module's resources
-// the procedure handles no message.
-BOOL SAVERDLGPROC(HWND, UINT, WPARAM, LPARAM) {
-    return FALSE;
+BOOL SAVERDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return SaverCompactDialog(dialog, message, wparam, lparam, &SAVER_MODULE);
 }

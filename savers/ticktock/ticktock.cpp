@@ -2,6 +2,7 @@
 // frame, bouncing off the edges in a new random direction. The clock is drawn off screen with a
 // two-pixel black border, so copying it to its new place erases its old one.
 #include "clock_face.h"
+#include "compact_dialog.h"
 #include "fixed_point.h"
 #include "saver_module.h"
 #include "saver_random.h"
@@ -223,7 +224,6 @@ int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) 
     return 0;
 }
 
-// The settings dialog is the shared compact dialog routine's job, wired to this module's table.
-BOOL SAVERDLGPROC(HWND, UINT, WPARAM, LPARAM) {
-    return FALSE;
+BOOL SAVERDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return SaverCompactDialog(dialog, message, wparam, lparam, &SAVER_MODULE);
 }

@@ -1,0 +1,90 @@
+#include <cstdio>
+
+#include "gdi/core/display_config.h"
+#include "launcher/dialog_viewer.h"
+#include "launcher/host_session.h"
+#include "launcher/saver_command.h"
+#include "launcher/session_setup.h"
+#include "standins/velora/saver/saver_dialog.h"
+
+namespace launcher {
+
+namespace {
+
+// What the host's task did: the dialog's end, or why it could not be shown.
+struct Configuring {
+    std::optional<velora_host::SaverDialogEnd> end;
+    std::string failure;
+    bool done = false;
+};
+
+void configure_in_host(const SaverOptions& saver, HWND owner, Configuring& configuring) {
+    std::optional<velora_host::SaverLibrary> library =
+        velora_host::SaverLibrary::load("Z:\\" + saver.module, configuring.failure);
+    if (library) {
+        configuring.end = velora_host::run_saver_dialog(*library, owner, configuring.failure);
+    }
+    configuring.done = true;
+}
+
+// Headless: the dialog is drawn, written to the file and then cancelled, so nothing is stored.
+bool save_dialog(HostSession& session, const SaverOptions& saver, Configuring& configuring) {
+    platform::Session& current = platform::Session::current();
+    current.scheduler().run_until_idle();
+    if (configuring.done) {
+        if (configuring.failure.empty()) {
+            configuring.failure = saver.module + "'s settings dialog closed before it was drawn";
+        }
+        return false;
+    }
+    bool saved = save_screen_when_idle(current, *saver.png);
+    // A quit ends the modal dialog as cancelled; the host shell ends with it.
+    PostAppMessage(GetWindowTask(session.shell().window()), WM_QUIT, 0, 0);
+    current.scheduler().run_until_idle();
+    return saved;
+}
+
+}  // namespace
+
+int configure_saver(const Options& options, const SaverOptions& saver) {
+    std::optional<platform::SessionConfig> config = prepared_session_config(options);
+    if (!config) {
+        return 1;
+    }
+    const bool headless = saver.png.has_value();
+    if (headless) {
+        // A picture is drawn the same way every time.
+        config->clock = platform::ClockMode::Virtual;
+        config->scheduling = platform::SchedulingMode::Deterministic;
+    }
+    HostSession session(*config);
+    platform::Session& current = platform::Session::current();
+    if (headless) {
+        current.service<platform::gdi::DisplaySetup>().configure(
+            {.format = saver.depth, .width = saver.width, .height = saver.height});
+    }
+    Configuring configuring;
+    session.shell().in_host_task(
+        [&] { configure_in_host(saver, session.shell().window(), configuring); });
+    bool shown = headless ? save_dialog(session, saver, configuring)
+                          : show_in_window(current, [&configuring] { return configuring.done; });
+    if (!configuring.failure.empty()) {
+        std::fprintf(stderr, "velora: %s\n", configuring.failure.c_str());
+        return 1;
+    }
+    if (!shown) {
+        return 1;
+    }
+    if (headless) {
+        std::printf("%s: settings dialog drawn; wrote %s\n", saver.module.c_str(),
+                    saver.png->c_str());
+    } else {
+        std::printf("%s: %s\n", saver.module.c_str(),
+                    configuring.end == velora_host::SaverDialogEnd::Confirmed
+                        ? "settings stored"
+                        : "settings left as they were");
+    }
+    return 0;
+}
+
+}  // namespace launcher
