@@ -24,10 +24,14 @@ class WindowDcSource {
 
     // The provider must outlive its registration; pass nullptr to unregister.
     void set_provider(WindowDcProvider* provider) { provider_ = provider; }
-    HDC get(HWND hwnd, const RECT& clip) { return provider_ ? provider_->get(hwnd, clip) : HDC(); }
+    // A child window's drawing is also kept inside the client areas of its parents.
+    HDC get(HWND hwnd, const RECT& clip);
     bool release(HWND hwnd, HDC dc) { return provider_ && dc && provider_->release(hwnd, dc); }
 
   private:
+    RECT within_parents(HWND hwnd, RECT clip) const;
+
+    Session& session_;
     WindowDcProvider* provider_ = nullptr;
 };
 

@@ -1,9 +1,44 @@
+#include <algorithm>
+
 #include "gdi/dc/window_dcs.h"
 #include "kernel/core/session.h"
 #include "user/paint/window_dc_provider.h"
+#include "user/window/window_geometry.h"
 
 namespace platform {
 
-WindowDcSource::WindowDcSource(Session& session) : provider_(&session.service<gdi::WindowDcs>()) {}
+WindowDcSource::WindowDcSource(Session& session)
+    : session_(session), provider_(&session.service<gdi::WindowDcs>()) {}
+
+HDC WindowDcSource::get(HWND hwnd, const RECT& clip) {
+    return provider_ ? provider_->get(hwnd, within_parents(hwnd, clip)) : HDC();
+}
+
+RECT WindowDcSource::within_parents(HWND hwnd, RECT clip) const {
+    const WindowManager& windows = session_.service<WindowManager>();
+    const Window* window = windows.find(hwnd);
+    if (!window) {
+        return clip;
+    }
+    const POINT origin = client_origin(windows, *window);
+    for (HWND up = window->parent; up && up != windows.desktop();) {
+        const Window* parent = windows.find(up);
+        if (!parent) {
+            break;
+        }
+        up = parent->parent;
+        const POINT corner = client_origin(windows, *parent);
+        const RECT area = client_area(*parent);
+        const int dx = corner.x - origin.x;
+        const int dy = corner.y - origin.y;
+        clip.left = static_cast<int16_t>(std::max<int>(clip.left, area.left + dx));
+        clip.top = static_cast<int16_t>(std::max<int>(clip.top, area.top + dy));
+        clip.right = static_cast<int16_t>(std::min<int>(clip.right, area.right + dx));
+        clip.bottom = static_cast<int16_t>(std::min<int>(clip.bottom, area.bottom + dy));
+    }
+    clip.right = std::max(clip.right, clip.left);
+    clip.bottom = std::max(clip.bottom, clip.top);
+    return clip;
+}
 
 }  // namespace platform

@@ -233,5 +233,35 @@ TEST_F(PaintTest, DeviceContextsComeFromTheProviderInPlace) {
                                         "get " + id + " 100", "release " + id + " 2748"}));
 }
 
+TEST_F(PaintTest, AChildDrawsOnlyInsideItsParentsClientArea) {
+    COLORREF inside = 0, right_of_parent = 0, below_parent = 0, blank = 0;
+    task("painter", [&] {
+        HDC screen = GetDC(HWND());
+        RECT all{0, 0, 200, 200};
+        FillRect(screen, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+        blank = GetPixel(screen, 70, 35);
+        HWND parent = CreateWindow("Test", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 40, HWND(),
+                                   HMENU(), instance(), nullptr);
+        HWND child = CreateWindow("Test", "", WS_CHILD | WS_VISIBLE, 30, 20, 40, 40, parent,
+                                  HMENU(1), instance(), nullptr);
+        ValidateRect(parent, nullptr);
+        ValidateRect(child, nullptr);
+        HDC dc = GetDC(child);
+        RECT whole{0, 0, 40, 40};
+        FillRect(dc, &whole, HBRUSH(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(child, dc);
+        inside = GetPixel(screen, 45, 35);
+        right_of_parent = GetPixel(screen, 70, 35);
+        below_parent = GetPixel(screen, 45, 60);
+        ReleaseDC(HWND(), screen);
+        DestroyWindow(parent);
+        return 0;
+    });
+    run_expecting(RunOutcome::AllExited);
+    EXPECT_NE(inside, blank);
+    EXPECT_EQ(right_of_parent, blank);
+    EXPECT_EQ(below_parent, blank);
+}
+
 }  // namespace
 }  // namespace platform::testing
