@@ -82,7 +82,7 @@ class CommandWindow {
         if (target.size() == 2 && target[1] == ':') {
             dos.select_drive(platform::dos_upper(target[0]));
             if (dos.current_drive() != platform::dos_upper(target[0])) {
-                session_.console().error("Invalid drive specification");
+                session_.console().error("Invalid drive");
             }
             return;
         }

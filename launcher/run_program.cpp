@@ -1,13 +1,12 @@
 #include "launcher/run_program.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "kernel/modules/module_registry.h"
 #include "launcher/display_window.h"
+#include "launcher/interactive_run.h"
 #include "launcher/session_setup.h"
 
 namespace launcher {
@@ -53,23 +52,8 @@ int run_program(const Options& options) {
             return exit_status(scheduler, task);
         }
     }
-    bool stuck = false;
-    scheduler.run_interactive(
-        [&] {
-            stuck = scheduler.is_alive(task) && scheduler.quiescent();
-            return !scheduler.is_alive(task) || stuck;
-        },
-        [](uint32_t timeout_ms) {
-            if (timeout_ms > 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
-            }
-        });
-    if (stuck) {
-        std::fprintf(stderr, "velora: %s waits for something that can never happen\n%s",
-                     options.program.c_str(),
-                     platform::RunResult{platform::RunOutcome::Idle, scheduler.snapshot()}
-                         .describe()
-                         .c_str());
+    if (!run_until_done(
+            scheduler, [&] { return !scheduler.is_alive(task); }, options.program)) {
         return 1;
     }
     return exit_status(scheduler, task);
