@@ -8,7 +8,6 @@
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
 #include "kernel/core/task_observer.h"
-#include "kernel/core/turn_signal.h"
 
 namespace platform {
 
@@ -17,8 +16,8 @@ struct TaskRecord {
     TaskId parent = 0;
     std::string module;
     std::function<int()> body;
-    std::thread thread;
-    TurnSignal turn;
+    Scheduler* scheduler = nullptr;
+    std::unique_ptr<Fiber> fiber;
     TaskState state = TaskState::Ready;
     WaitKind wait_kind = WaitKind::Event;
     std::string wait_reason;
@@ -100,7 +99,7 @@ Scheduler::Scheduler(Session& session)
 
 Scheduler::~Scheduler() {
     stop_all();
-    reap_threads();
+    reap_ended_tasks();
 }
 
 void Scheduler::add_observer(TaskObserver* observer) {
@@ -152,7 +151,8 @@ TaskId Scheduler::start(TaskStart start) {
         observer->task_started(task->id, task->parent);
     }
     note_progress();
-    task->thread = std::thread([this, task] { task_main(task); });
+    task->scheduler = this;
+    task->fiber = std::make_unique<Fiber>(&Scheduler::task_entry, task);
     return task->id;
 }
 
@@ -207,6 +207,10 @@ TaskRecord* Scheduler::successor(TaskRecord* self) {
     return next_ready_after(self);
 }
 
+Fiber& Scheduler::fiber_of(TaskRecord* task) {
+    return task ? *task->fiber : driver_fiber_;
+}
+
 void Scheduler::hand_baton(TaskRecord* from, TaskRecord* to) {
     if (from == to) {
         if (to) {
@@ -218,18 +222,12 @@ void Scheduler::hand_baton(TaskRecord* from, TaskRecord* to) {
     if (to) {
         to->state = TaskState::Running;
         last_ran_ = to->id;
-        to->turn.give();
     } else {
         last_driver_turn_ns_ = steady_ns();
-        driver_turn_.give();
     }
-    if (!from) {
-        driver_turn_.take();
-        return;
-    }
-    from->turn.take();
+    Fiber::switch_to(fiber_of(from), fiber_of(to));
     t_current = from;
-    if (from->kill_requested) {
+    if (from && from->kill_requested) {
         throw TaskUnwind{};
     }
 }
@@ -359,8 +357,15 @@ void Scheduler::run_at_exit_handlers(TaskRecord* task) {
     }
 }
 
-void Scheduler::task_main(TaskRecord* task) {
-    task->turn.take();
+void Scheduler::task_entry(void* argument) {
+    auto* task = static_cast<TaskRecord*>(argument);
+    Fiber& next = task->scheduler->run_task(task);
+    // Nothing of the task's own is left on this stack: the fiber can be dropped once it is away.
+    Fiber::leave(*task->fiber, next);
+}
+
+// Runs the task's body to its end and returns the context that runs next.
+Fiber& Scheduler::run_task(TaskRecord* task) {
     t_current = task;
     bool killed = task->kill_requested;
     if (!killed) {
@@ -375,10 +380,10 @@ void Scheduler::task_main(TaskRecord* task) {
             fatal("exit called twice outside the at-exit handlers");
         }
     }
-    finish(task, killed);
+    return finish(task, killed);
 }
 
-void Scheduler::finish(TaskRecord* task, bool killed) {
+Fiber& Scheduler::finish(TaskRecord* task, bool killed) {
     TaskEnd end;
     end.task = task->id;
     end.module = task->module;
@@ -400,22 +405,17 @@ void Scheduler::finish(TaskRecord* task, bool killed) {
     if (next) {
         next->state = TaskState::Running;
         last_ran_ = next->id;
-        next->turn.give();
     } else {
         last_driver_turn_ns_ = steady_ns();
-        driver_turn_.give();
     }
+    return fiber_of(next);
 }
 
-void Scheduler::reap_threads() {
-    std::erase_if(tasks_, [](std::unique_ptr<TaskRecord>& task) {
-        if (task->state != TaskState::Exited) {
-            return false;
-        }
-        if (task->thread.joinable()) {
-            task->thread.join();
-        }
-        return true;
+// Only the driver drops ended tasks: a task's fiber may still be the running context while it
+// finishes.
+void Scheduler::reap_ended_tasks() {
+    std::erase_if(tasks_, [](const std::unique_ptr<TaskRecord>& task) {
+        return task->state == TaskState::Exited;
     });
 }
 
@@ -469,10 +469,10 @@ void Scheduler::require_driver() const {
     }
 }
 
-// Each time the driver has the baton: join the threads of ended tasks, wake the tasks whose
+// Each time the driver has the baton: drop the ended tasks, wake the tasks whose
 // deadline has come, and pick the next ready task (null when none is).
 TaskRecord* Scheduler::next_for_driver() {
-    reap_threads();
+    reap_ended_tasks();
     wake_due_deadlines();
     return next_ready_after(find(last_ran_));
 }

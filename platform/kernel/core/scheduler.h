@@ -1,7 +1,7 @@
-// Cooperative multitasking: every task runs on its own thread, and exactly one thread holds the
-// baton at any time: a task, or the driver (the thread that booted the session: a test, or the
-// launcher's main loop). A task gives the baton up only inside platform calls; the next task is
-// chosen round robin among the ready ones, so a session replays the same interleaving every time.
+// Cooperative multitasking: every task runs on a fiber of its own on the driver's thread (a test,
+// or the launcher's main loop), and exactly one of them holds the baton at any time: a task, or
+// the driver. A task gives the baton up only inside platform calls; the next task is chosen round
+// robin among the ready ones, so a session replays the same interleaving every time.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +11,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "kernel/core/fiber.h"
 #include "kernel/core/leak_report.h"
 #include "kernel/core/session_config.h"
-#include "kernel/core/turn_signal.h"
 
 namespace platform {
 
@@ -124,9 +123,11 @@ class Scheduler {
     TaskRecord* successor(TaskRecord* self);
     void hand_baton(TaskRecord* from, TaskRecord* to);
     void give_driver_turn_if_due(TaskRecord* self);
-    void task_main(TaskRecord* task);
+    static void task_entry(void* task);
+    Fiber& run_task(TaskRecord* task);
     void run_at_exit_handlers(TaskRecord* task);
-    void finish(TaskRecord* task, bool killed);
+    Fiber& finish(TaskRecord* task, bool killed);
+    Fiber& fiber_of(TaskRecord* task);
     void require_driver() const;
     TaskRecord* next_for_driver();
     RunResult drive(const std::function<bool()>& stop);
@@ -134,7 +135,7 @@ class Scheduler {
     RunOutcome idle_outcome() const;
     void wake_due_deadlines();
     std::optional<uint64_t> next_deadline() const;
-    void reap_threads();
+    void reap_ended_tasks();
 
     Session& session_;
     SessionClock& clock_;
@@ -145,7 +146,7 @@ class Scheduler {
     std::multimap<uint64_t, TaskId> deadlines_;
     TaskRecord* running_ = nullptr;  // null: the driver holds the baton
     TaskId last_ran_ = 0;
-    TurnSignal driver_turn_;
+    Fiber driver_fiber_;  // the driver's own context while a task runs
     bool driver_wants_every_turn_ = false;
     bool stopping_ = false;
     bool livelock_ = false;
