@@ -233,6 +233,44 @@ TEST_F(SchedulerTest, StoppingTheSessionEndsWaitingTasksWithoutTheirHandlers) {
     EXPECT_TRUE(trace.empty());
 }
 
+TEST_F(SchedulerTest, StoppingTheSessionUnwindsTheStacksOfItsTasks) {
+    struct Guard {
+        std::vector<std::string>* trace;
+        const char* name;
+        ~Guard() { trace->push_back(name); }
+    };
+    auto body = [this](const char* name) {
+        return [this, name] {
+            Guard guard{&trace, name};
+            Session::current().scheduler().wait("nothing");
+            return 0;
+        };
+    };
+    scheduler().start({"first", body("first")});
+    scheduler().start({"second", body("second")});
+    run_expecting(RunOutcome::Idle);
+    scheduler().stop_all();
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "second"}));
+}
+
+// Programs keep big buffers on the stack; a task gets as much stack as a thread would.
+TEST_F(SchedulerTest, ATaskHasRoomForMegabytesOfStack) {
+    size_t sum = 0;
+    scheduler().start({"deep", [&sum] {
+                           volatile char buffer[6u << 20];
+                           for (size_t i = 0; i < sizeof buffer; i += 4096) {
+                               buffer[i] = 1;
+                           }
+                           Session::current().scheduler().yield();
+                           for (size_t i = 0; i < sizeof buffer; i += 4096) {
+                               sum += static_cast<size_t>(buffer[i]);
+                           }
+                           return 0;
+                       }});
+    run_expecting(RunOutcome::AllExited);
+    EXPECT_EQ(sum, (6u << 20) / 4096);
+}
+
 TEST_F(SchedulerTest, CurrentTaskIsZeroOnTheDriverAndTheTaskHandleInside) {
     EXPECT_EQ(GetCurrentTask(), HTASK());
     HTASK seen;
