@@ -23,7 +23,7 @@ COLORREF write_pixel(DeviceContext& dc, Point at, DeviceContext::DeviceColor dev
         return CLR_INVALID;
     }
     record_call(*dc, "SetPixel", {x, y},
-                [dc, color](JournalEntry& entry) { entry.pen = journal_color(*dc, color); });
+                [&](JournalEntry& entry) { entry.pen = journal_color(*dc, color); });
     Point at = dc->to_surface(x, y);
     if (!dc->paintable(at)) {
         return CLR_INVALID;

@@ -18,12 +18,10 @@ void note_pen(JournalEntry& entry, DeviceContext& dc);
 void note_brush(JournalEntry& entry, DeviceContext& dc);
 
 // Out of line and marked cold, so the drawing call's own code stays as small as without it.
-// `complete` comes by value: a caller whose lambda captures by value then keeps nothing of its
-// own in memory for the call that usually does not happen.
 template <typename Complete>
 [[gnu::noinline, gnu::cold]] void record_now(DrawingJournal& journal, DeviceContext& dc,
                                              const char* call, std::vector<int32_t> args,
-                                             Complete complete) {
+                                             Complete& complete) {
     JournalEntry entry = journal_entry(dc, call, std::move(args));
     complete(entry);
     journal.record(std::move(entry));
