@@ -9,7 +9,15 @@
 
 using namespace platform::gdi;
 
-COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
+namespace {
+
+COLORREF write_pixel(DeviceContext& dc, Point at, DeviceContext::DeviceColor device) {
+    dc.target().surface->set(at.x, at.y, device.value);
+    return device.shown;
+}
+
+// Every case of SetPixel: the journal, a clip region, a colour to resolve, a bad handle.
+[[gnu::noinline]] COLORREF set_pixel(HDC hdc, int x, int y, COLORREF color) {
     DeviceContext* dc = find_dc(hdc);
     if (!dc) {
         return CLR_INVALID;
@@ -20,9 +28,25 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!dc->paintable(at)) {
         return CLR_INVALID;
     }
-    DeviceContext::DeviceColor device = dc->device_color(color);
-    dc->target().surface->set(at.x, at.y, device.value);
-    return device.shown;
+    return write_pixel(*dc, at, dc->device_color(color));
+}
+
+}  // namespace
+
+// Programs set pixels by the million, nearly always on the context of the call before, with
+// the colour of the call before, inside its visible rectangle and with the journal off: that
+// case makes no call, so it needs no stack frame. Anything else goes the whole way.
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
+    DeviceContext* dc = RecentContext::find(hdc.value());
+    if (!dc || dc->journal() || dc->clipped()) {
+        return set_pixel(hdc, x, y, color);
+    }
+    Point at = dc->to_surface(x, y);
+    std::optional<DeviceContext::DeviceColor> device = dc->resolved_color(color);
+    if (!device || !dc->target().visible.contains(at.x, at.y)) {
+        return set_pixel(hdc, x, y, color);
+    }
+    return write_pixel(*dc, at, *device);
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y) {

@@ -3,6 +3,7 @@
 
 #include "gdi/dc/device_context.h"
 #include "gdi/objects/object_table.h"
+#include "gdi/objects/recent_context.h"
 #include "gdi/surface/screen.h"
 #include "kernel/core/session.h"
 #include "win16/types.h"
@@ -22,8 +23,16 @@ T* find_object(uint16_t handle, HandleType type) {
     return static_cast<T*>(Session::current().handles().find_as<GdiObject>(handle, type));
 }
 
+// The context of the last lookup first: drawing comes in runs on one context.
 inline DeviceContext* find_dc(HDC hdc) {
-    return find_object<DeviceContext>(hdc.value(), HandleType::DeviceContext);
+    if (DeviceContext* recent = RecentContext::find(hdc.value())) [[likely]] {
+        return recent;
+    }
+    DeviceContext* found = find_object<DeviceContext>(hdc.value(), HandleType::DeviceContext);
+    if (found) {
+        RecentContext::remember(hdc.value(), *found);
+    }
+    return found;
 }
 
 }  // namespace platform::gdi

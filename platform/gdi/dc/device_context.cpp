@@ -21,13 +21,13 @@ DeviceContext::DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hard
     if (kind == DcKind::Memory) {
         select(defaults.bitmap);
     } else {
-        target_ = {&screen, {0, 0}, screen.bounds()};
+        retarget({&screen, {0, 0}, screen.bounds()});
     }
 }
 
 void DeviceContext::place_on_screen(Point origin, const Rect& visible) {
     if (kind_ == DcKind::Screen) {
-        target_ = {target_.surface, origin, visible.intersect(target_.surface->bounds())};
+        retarget({target_.surface, origin, visible.intersect(target_.surface->bounds())});
     }
 }
 
@@ -85,7 +85,7 @@ bool DeviceContext::restore(int level) {
     background_palette_ = state.background_palette;
     bitmap_ = state.bitmap;
     if (bitmap_) {
-        target_ = {&bitmap_->surface(), {0, 0}, bitmap_->surface().bounds()};
+        retarget({&bitmap_->surface(), {0, 0}, bitmap_->surface().bounds()});
     }
     set_clip(std::move(state.clip));
     hardware_.note_change();
@@ -113,15 +113,20 @@ Bitmap* DeviceContext::select(Bitmap& bitmap) {
     }
     bitmap.note_selected();
     bitmap_ = &bitmap;
-    target_ = {&bitmap.surface(), {0, 0}, bitmap.surface().bounds()};
+    retarget({&bitmap.surface(), {0, 0}, bitmap.surface().bounds()});
     return previous;
 }
 
 DeviceContext::DeviceColor DeviceContext::resolve(COLORREF color) {
     uint32_t value =
         resolve_color(color, target_.surface->format(), palette_->palette(), hardware_);
-    last_resolved_ = {color, hardware_.generation(), target_.surface, {value, shown_color(value)}};
+    last_resolved_ = {color, hardware_.generation(), {value, shown_color(value)}};
     return last_resolved_.device;
+}
+
+void DeviceContext::retarget(const DrawingTarget& target) {
+    target_ = target;
+    last_resolved_ = {};
 }
 
 COLORREF DeviceContext::shown_color(uint32_t value) const {

@@ -91,12 +91,18 @@ class DeviceContext final : public GdiObject {
         COLORREF shown = 0;
     };
     DeviceColor device_color(COLORREF color) {
-        const ResolvedColor& last = last_resolved_;
-        if (last.color == color && last.generation == hardware_.generation() &&
-            last.surface == target_.surface) {
-            return last.device;
+        if (std::optional<DeviceColor> known = resolved_color(color)) {
+            return *known;
         }
         return resolve(color);
+    }
+    // The same when it is the last answer and still valid; nullopt when it must be worked out.
+    std::optional<DeviceColor> resolved_color(COLORREF color) const {
+        const ResolvedColor& last = last_resolved_;
+        if (last.color == color && last.generation == hardware_.generation()) {
+            return last.device;
+        }
+        return std::nullopt;
     }
     uint32_t value_of(COLORREF color) { return device_color(color).value; }
     COLORREF shown_color(uint32_t value) const;
@@ -137,6 +143,8 @@ class DeviceContext final : public GdiObject {
     }
 
     DeviceColor resolve(COLORREF color);
+    // Every change of surface goes through here: the last resolved colour was for the old one.
+    void retarget(const DrawingTarget& target);
 
     // What save() keeps. Its objects count as selected while it is kept, so they cannot be
     // deleted from under it.
@@ -167,11 +175,11 @@ class DeviceContext final : public GdiObject {
     Rect clip_bounds_;  // of clip_, in the context's coordinates
     std::vector<SavedState> saved_;
 
-    // The last resolved colour, valid while nothing it depends on changes.
+    // The last resolved colour, valid while the target and the hardware palette's generation
+    // stay the same.
     struct ResolvedColor {
         COLORREF color = 0;
         uint64_t generation = UINT64_MAX;
-        const Surface* surface = nullptr;
         DeviceColor device;
     } last_resolved_;
 };

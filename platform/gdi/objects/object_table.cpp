@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gdi/objects/recent_context.h"
 #include "gdi/objects/region.h"
 #include "gdi/surface/screen.h"
 #include "kernel/core/scheduler.h"
@@ -64,6 +65,7 @@ GdiObjects::GdiObjects(Session& session)
 
 GdiObjects::~GdiObjects() {
     session_.scheduler().remove_observer(this);
+    RecentContext::forget();
     for (const auto& [handle, object] : objects_) {
         session_.handles().release(handle);
     }
@@ -135,6 +137,9 @@ bool GdiObjects::close_dc(uint16_t handle) {
 void GdiObjects::destroy(GdiObject& object) {
     if (object.type() == HandleType::Palette) {
         screen_.palette().release(static_cast<Palette&>(object).palette());
+    }
+    if (object.type() == HandleType::DeviceContext) {
+        RecentContext::forget();
     }
     uint16_t handle = object.handle();
     session_.handles().release(handle);
