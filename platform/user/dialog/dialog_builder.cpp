@@ -77,8 +77,6 @@ bool create_control(HWND hwnd, const DialogItemTemplate& item, const DialogReque
     if (!control) {
         return false;
     }
-    // New children go on top; the template's order is the dialog's order, first on top.
-    Session::current().service<WindowManager>().place_after(control, HWND_BOTTOM);
     if (state.font) {
         SendMessage(control, WM_SETFONT, state.font.value(), FALSE);
     }
