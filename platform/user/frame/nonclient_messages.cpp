@@ -16,16 +16,20 @@ namespace {
 using FramePart = void (*)(HDC, const FrameLayout&, const FrameLook&);
 
 // Only what is on the screen is drawn: the window and all its parents visible, and not an icon,
-// which paints itself.
+// which paints itself. A window without frame or caption has nothing to draw.
 void draw(const Window& window, FramePart part) {
     if (window.iconic() || !IsWindowVisible(window.handle)) {
+        return;
+    }
+    const FrameLayout layout = frame_layout(window);
+    if (layout.kind == FrameKind::None && !layout.caption) {
         return;
     }
     HDC dc = GetWindowDC(window.handle);
     if (!dc) {
         return;
     }
-    part(dc, frame_layout(window), FrameLook{window.text, window.caption_active, window.zoomed()});
+    part(dc, layout, FrameLook{window.text, window.caption_active, window.zoomed()});
     ReleaseDC(window.handle, dc);
 }
 
