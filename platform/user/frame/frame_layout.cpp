@@ -6,11 +6,6 @@ namespace platform {
 
 namespace {
 
-RECT box(int left, int top, int right, int bottom) {
-    return {static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
-            static_cast<int16_t>(bottom)};
-}
-
 // The system box at the caption's left end; the maximise box at its right end and the minimise
 // box before it. Each is SM_CXSIZE wide and stops above the caption's bottom line.
 void place_boxes(FrameLayout& layout, DWORD style) {
@@ -20,18 +15,18 @@ void place_boxes(FrameLayout& layout, DWORD style) {
     int left = caption.left;
     int right = caption.right;
     if (style & WS_SYSMENU) {
-        layout.system_box = box(left, caption.top, left + width, bottom);
+        layout.system_box = rect_from(left, caption.top, left + width, bottom);
         left += width;
     }
     if (style & WS_MAXIMIZEBOX) {
-        layout.maximize_box = box(right - width, caption.top, right, bottom);
+        layout.maximize_box = rect_from(right - width, caption.top, right, bottom);
         right -= width;
     }
     if (style & WS_MINIMIZEBOX) {
-        layout.minimize_box = box(right - width, caption.top, right, bottom);
+        layout.minimize_box = rect_from(right - width, caption.top, right, bottom);
         right -= width;
     }
-    layout.title = box(left, caption.top, std::max(left, right), bottom);
+    layout.title = rect_from(left, caption.top, std::max(left, right), bottom);
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ FrameLayout frame_layout(const Window& window) {
     FrameLayout layout;
     const int width = window.rect.right - window.rect.left;
     const int height = window.rect.bottom - window.rect.top;
-    layout.outer = box(0, 0, width, height);
+    layout.outer = rect_from(0, 0, width, height);
     if (window.iconic()) {
         layout.client = layout.outer;
         return layout;
@@ -49,13 +44,19 @@ FrameLayout frame_layout(const Window& window) {
     const RECT insets = nonclient_insets(window.style, window.modal_frame);
     layout.thickness_x = insets.left;
     layout.thickness_y = insets.bottom;
-    layout.client = box(insets.left, insets.top, std::max<int>(insets.left, width - insets.right),
-                        std::max<int>(insets.top, height - insets.bottom));
+    layout.client =
+        rect_from(insets.left, insets.top, std::max<int>(insets.left, width - insets.right),
+                  std::max<int>(insets.top, height - insets.bottom));
     if ((window.style & WS_CAPTION) == WS_CAPTION) {
-        layout.caption = box(insets.left, insets.bottom, width - insets.right, insets.top);
+        layout.caption = rect_from(insets.left, insets.bottom, width - insets.right, insets.top);
         place_boxes(layout, window.style);
     }
     return layout;
+}
+
+RECT rect_from(int left, int top, int right, int bottom) {
+    return {static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
+            static_cast<int16_t>(bottom)};
 }
 
 bool contains_point(const RECT& rect, POINT point) {

@@ -26,5 +26,7 @@ struct FrameLayout {
 FrameLayout frame_layout(const Window& window);
 
 bool contains_point(const RECT& rect, POINT point);
+// A rectangle from edges computed in int.
+RECT rect_from(int left, int top, int right, int bottom);
 
 }  // namespace platform

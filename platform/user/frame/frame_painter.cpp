@@ -1,7 +1,5 @@
 #include "user/frame/frame_painter.h"
 
-#include <string>
-
 #include "user/controls/control_drawing.h"
 #include "user/frame/caption_boxes.h"
 #include "win16/gdi_dc.h"
@@ -19,10 +17,7 @@ COLORREF color(int index) {
 // The frame's four sides between `rect` and its inside `x` and `y` pixels in.
 void fill_band(HDC dc, const RECT& rect, int x, int y, COLORREF band) {
     auto side = [&](int left, int top, int right, int bottom) {
-        fill_with_color(dc,
-                        {static_cast<int16_t>(left), static_cast<int16_t>(top),
-                         static_cast<int16_t>(right), static_cast<int16_t>(bottom)},
-                        band);
+        fill_with_color(dc, rect_from(left, top, right, bottom), band);
     };
     side(rect.left, rect.top, rect.right, rect.top + y);
     side(rect.left, rect.bottom - y, rect.right, rect.bottom);
@@ -46,10 +41,8 @@ void paint_edge(HDC dc, const FrameLayout& layout, bool active) {
     const int x = layout.thickness_x;
     const int y = layout.thickness_y;
     fill_band(dc, inset(layout.outer, 1), x - 2, y - 2, band_color(layout.kind, active));
-    const RECT inner{static_cast<int16_t>(layout.outer.left + x - 1),
-                     static_cast<int16_t>(layout.outer.top + y - 1),
-                     static_cast<int16_t>(layout.outer.right - x + 1),
-                     static_cast<int16_t>(layout.outer.bottom - y + 1)};
+    const RECT inner = rect_from(layout.outer.left + x - 1, layout.outer.top + y - 1,
+                                 layout.outer.right - x + 1, layout.outer.bottom - y + 1);
     frame_with_color(dc, inner, line);
 }
 
@@ -58,8 +51,7 @@ void paint_title(HDC dc, const FrameLayout& layout, const FrameLook& look) {
     SetTextColor(dc, color(look.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     SetBkMode(dc, TRANSPARENT);
     RECT title = layout.title;
-    std::string text(look.text);
-    DrawText(dc, text.c_str(), static_cast<int>(text.size()), &title,
+    DrawText(dc, look.text.data(), static_cast<int>(look.text.size()), &title,
              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, previous_font);
 }
