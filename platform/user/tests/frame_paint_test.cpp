@@ -197,6 +197,26 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(each.param.name);
     });
 
+// A child reaching past its parent's client area: its window context starts at its own corner and
+// stops at the parent's client edge.
+TEST_F(FrameTest, AWindowContextCoversTheFrameAndStaysInsideTheParents) {
+    HWND parent = open_window(WS_POPUP | WS_VISIBLE, "Parent", {40, 30, 240, 150});
+    HWND child = CreateWindow("Test", "", WS_CHILD | WS_BORDER | WS_VISIBLE, 180, 10, 50, 30,
+                              parent, HMENU(), instance(), nullptr);
+    settle();
+    HDC dc = GetWindowDC(child);
+    ASSERT_TRUE(dc);
+    const COLORREF red = RGB(255, 0, 0);
+    for (int x = 0; x < 50; ++x) {
+        SetPixel(dc, x, 0, red);
+    }
+    EXPECT_EQ(ReleaseDC(child, dc), 1);
+    RECT row{0, 0, 50, 1};
+    EXPECT_EQ(count_in(child, row, red), 20) << "up to the parent's right edge";
+    EXPECT_EQ(window_pixel(child, 0, 0), red);
+    EXPECT_EQ(window_pixel(parent, 200, 10), untouched) << "just past the parent";
+}
+
 TEST_F(FrameTest, AMinimisedWindowPaintsItsIconAndNoFrame) {
     register_class_with_icon("Iconic", HICON(0x0200));
     HWND hwnd;
