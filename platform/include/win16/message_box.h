@@ -51,3 +51,7 @@ inline constexpr int IDNO = 7;
 // The chosen button's id; 0 when the box cannot be shown (an unknown button set, an owner that is
 // not a window).
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+
+// Sounds the beep of a kind of message (0 or 0xFFFF the default beep, else an MB_ICON… kind); the
+// session logs it rather than making a sound.
+void MessageBeep(UINT type);

@@ -22,4 +22,7 @@ void UpdateWindow(HWND hwnd);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 HDC GetDC(HWND hwnd);
+// A context for the whole window, frame and caption included: (0, 0) is the window's top-left
+// corner. Released with ReleaseDC.
+HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);

@@ -5,7 +5,7 @@
 #include "user/api/user_services.h"
 #include "user/desktop/desktop_log.h"
 #include "user/desktop/move_loop.h"
-#include "user/window/window_geometry.h"
+#include "user/frame/nonclient_messages.h"
 #include "user/window/window_position.h"
 #include "win16/input.h"
 #include "win16/message.h"
@@ -27,35 +27,6 @@ LRESULT copy_text(const std::string& text, WPARAM size, LPARAM buffer) {
     return static_cast<LRESULT>(count);
 }
 
-// Client area, caption strip, the rest of the frame, or nothing; a minimised window is all caption.
-LRESULT hit_test(const platform::Window& window, LPARAM screen) {
-    POINT point{static_cast<int16_t>(LOWORD(screen)), static_cast<int16_t>(HIWORD(screen))};
-    platform::WindowManager& all = windows();
-    RECT outer = platform::screen_rect(all, window);
-    auto inside = [&point](const RECT& rect) {
-        return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
-               point.y < rect.bottom;
-    };
-    if (!inside(outer)) {
-        return HTNOWHERE;
-    }
-    if (window.iconic()) {
-        return HTCAPTION;
-    }
-    POINT origin = platform::client_origin(all, window);
-    RECT client = platform::client_area(window);
-    RECT client_on_screen{origin.x, origin.y, static_cast<int16_t>(origin.x + client.right),
-                          static_cast<int16_t>(origin.y + client.bottom)};
-    if (inside(client_on_screen)) {
-        return HTCLIENT;
-    }
-    bool has_caption = (window.style & WS_CAPTION) == WS_CAPTION;
-    if (has_caption && point.y < origin.y && point.y >= origin.y - GetSystemMetrics(SM_CYCAPTION)) {
-        return HTCAPTION;
-    }
-    return HTBORDER;
-}
-
 void paint_and_validate(HWND hwnd) {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);
@@ -69,6 +40,16 @@ void paint_icon(HWND hwnd, const platform::Window& window) {
         "icon " + platform::log_hex(window.window_class->icon.value()) + " painted for window " +
         platform::log_hex(hwnd.value()));
     paint_and_validate(hwnd);
+}
+
+// Alt+F4 asks the top-level window to close, when it has a system menu to close it with.
+void close_on_alt_f4(HWND hwnd, WPARAM key, LPARAM flags) {
+    constexpr LPARAM alt_down = LPARAM{1} << 29;
+    HWND top = windows().top_level_of(hwnd);
+    const platform::Window* top_window = window(top);
+    if (key == VK_F4 && (flags & alt_down) && top_window && (top_window->style & WS_SYSMENU)) {
+        PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
 }
 
 LRESULT system_command(HWND hwnd, WPARAM command) {
@@ -111,6 +92,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         }
         case WM_SETTEXT:
             target->text = lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
+            platform::redraw_caption(*target);
             return TRUE;
         case WM_GETTEXT:
             return copy_text(target->text, wparam, lparam);
@@ -127,8 +109,22 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case WM_ERASEBKGND:
             return target->window_class->background ? TRUE : FALSE;
+        case WM_NCPAINT:
+            platform::paint_nonclient(*target);
+            return 0;
+        case WM_NCACTIVATE:
+            return platform::activate_caption(*target, wparam != 0);
         case WM_NCHITTEST:
-            return hit_test(*target, lparam);
+            return platform::hit_test_nonclient(*target, lparam);
+        case WM_NCLBUTTONDOWN:
+            platform::press_nonclient(hwnd, *target, wparam, lparam);
+            return 0;
+        case WM_NCLBUTTONDBLCLK:
+            platform::double_click_nonclient(hwnd, *target, wparam);
+            return 0;
+        case WM_SYSKEYDOWN:
+            close_on_alt_f4(hwnd, wparam, lparam);
+            return 0;
         case WM_ACTIVATE:
             if (wparam != WA_INACTIVE && HIWORD(lparam) == 0) {
                 SetFocus(hwnd);
@@ -139,7 +135,6 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
                 platform::notify_placement(session(), *reinterpret_cast<const WINDOWPOS*>(lparam));
             }
             return 0;
-        case WM_NCACTIVATE:
         case WM_QUERYOPEN:
         case WM_QUERYENDSESSION:
             return TRUE;

@@ -53,6 +53,11 @@ HDC GetDC(HWND hwnd) {
                                                              platform::client_area(*target));
 }
 
+HDC GetWindowDC(HWND hwnd) {
+    return session().service<platform::WindowDcSource>().get_whole_window(
+        hwnd ? hwnd : windows().desktop());
+}
+
 int ReleaseDC(HWND hwnd, HDC dc) {
     return session().service<platform::WindowDcSource>().release(hwnd ? hwnd : windows().desktop(),
                                                                  dc)

@@ -1,8 +1,5 @@
 #include "user/controls/control_drawing.h"
 
-#include "gdi/dc/device_context.h"
-#include "gdi/objects/object_table.h"
-#include "kernel/core/session.h"
 #include "win16/gdi_dc.h"
 #include "win16/gdi_draw.h"
 #include "win16/gdi_objects.h"
@@ -70,27 +67,6 @@ void fill_control_background(HWND hwnd, HDC dc, WORD kind, const RECT& rect, int
         fill_with_color(dc, rect, GetSysColor(color_index));
     }
     SetBkMode(dc, TRANSPARENT);
-}
-
-// The client DC cannot reach outside the client area, so the border is drawn through a screen
-// context placed over the whole window.
-void draw_window_border(HWND hwnd) {
-    if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_BORDER)) {
-        return;
-    }
-    RECT window;
-    GetWindowRect(hwnd, &window);
-    auto& objects = Session::current().service<gdi::GdiObjects>();
-    gdi::DeviceContext* context = objects.open_dc(gdi::DcKind::Screen);
-    if (!context) {
-        return;
-    }
-    context->place_on_screen({window.left, window.top},
-                             {window.left, window.top, window.right, window.bottom});
-    RECT frame{0, 0, static_cast<int16_t>(window.right - window.left),
-               static_cast<int16_t>(window.bottom - window.top)};
-    frame_with_color(HDC(context->handle()), frame, GetSysColor(COLOR_WINDOWFRAME));
-    objects.close_dc(context->handle());
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // Drawing steps the controls share: filling and framing in system colours, lines, the dotted
-// focus frame, 3-D edges, the WM_CTLCOLOR background, and the one-pixel border of WS_BORDER.
+// focus frame, 3-D edges and the WM_CTLCOLOR background.
 #pragma once
 
 #include "win16/controls.h"
@@ -20,8 +20,5 @@ RECT inset(const RECT& rect, int by);
 // Sets the context's text colour (grey when disabled) and background colour, lets the parent
 // change them and the brush with WM_CTLCOLOR, and fills the rectangle.
 void fill_control_background(HWND hwnd, HDC dc, WORD kind, const RECT& rect, int color_index);
-
-// The WS_BORDER frame just outside the client area, which the control draws itself.
-void draw_window_border(HWND hwnd);
 
 }  // namespace platform

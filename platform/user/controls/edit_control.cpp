@@ -297,7 +297,6 @@ void EditControl::paint() {
         int x = text_x(canvas, buffer_.caret());
         draw_line(dc, x, top, x, top + canvas.line_height(), GetSysColor(COLOR_WINDOWTEXT));
     }
-    draw_window_border(hwnd());
 }
 
 }  // namespace platform

@@ -388,7 +388,6 @@ void ListBoxControl::paint() {
         }
         draw_item(canvas.dc(), index, rect);
     }
-    draw_window_border(hwnd());
 }
 
 void ListBoxControl::draw_item(HDC dc, int index, const RECT& rect) const {

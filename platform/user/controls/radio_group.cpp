@@ -8,14 +8,13 @@ namespace platform {
 
 namespace {
 
-// New children go on top of their siblings, so creation order is the Z order reversed.
+// New children go below their siblings, so the Z order is the order they were made in.
 std::vector<HWND> siblings_in_creation_order(HWND hwnd) {
     std::vector<HWND> siblings;
     for (HWND child = GetWindow(GetParent(hwnd), GW_CHILD); child;
          child = GetWindow(child, GW_HWNDNEXT)) {
         siblings.push_back(child);
     }
-    std::ranges::reverse(siblings);
     return siblings;
 }
 

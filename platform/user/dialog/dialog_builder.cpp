@@ -37,9 +37,10 @@ int16_t clamp_coordinate(int value, int size, int screen) {
 
 // Sizes the window so that its client area has the template's size, and keeps a pop-up on the
 // screen where it fits.
-void place_dialog(HWND hwnd, POINT origin, int client_width, int client_height) {
-    DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-    RECT insets = nonclient_insets(style);
+void place_dialog(const Window& window, POINT origin, int client_width, int client_height) {
+    HWND hwnd = window.handle;
+    DWORD style = window.style;
+    RECT insets = nonclient_insets(style, window.modal_frame);
     int width = client_width + insets.left + insets.right;
     int height = client_height + insets.top + insets.bottom;
     int x = origin.x;
@@ -76,8 +77,6 @@ bool create_control(HWND hwnd, const DialogItemTemplate& item, const DialogReque
     if (!control) {
         return false;
     }
-    // New children go on top; the template's order is the dialog's order, first on top.
-    Session::current().service<WindowManager>().place_after(control, HWND_BOTTOM);
     if (state.font) {
         SendMessage(control, WM_SETFONT, state.font.value(), FALSE);
     }
@@ -115,7 +114,9 @@ HWND build_dialog(const DialogRequest& request, const DialogTemplate& dialog) {
         }
         return HWND();
     }
-    place_dialog(hwnd, dialog_origin(dialog, owner, state.units),
+    Window& window = *windows.find(hwnd);
+    window.modal_frame = (dialog.style & DS_MODALFRAME) != 0;
+    place_dialog(window, dialog_origin(dialog, owner, state.units),
                  horizontal_units_to_pixels(dialog.box.cx, state.units),
                  vertical_units_to_pixels(dialog.box.cy, state.units));
     const DialogState& added = table.add(hwnd, state);

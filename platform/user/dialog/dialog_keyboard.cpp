@@ -85,8 +85,28 @@ HWND control_for_mnemonic(HWND dialog, char typed) {
     return HWND();
 }
 
-// A label hands the focus on to the control after it; a button is focused and clicked, through
-// the mouse messages so that it shows itself pressed; anything else takes the focus.
+// Through the mouse messages, so that the button shows itself pressed and then reacts as to a
+// click of the mouse.
+void click(HWND button) {
+    SendMessage(button, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessage(button, WM_LBUTTONUP, 0, 0);
+}
+
+// A radio button reached with the arrows is clicked: an automatic one checks itself and clears
+// the rest of its group, a plain one tells the dialog, whose procedure checks it.
+void move_in_group(HWND dialog, HWND focus, bool previous, const MSG& msg) {
+    HWND next = next_in_group(dialog, focus, previous);
+    if (!next) {
+        return;
+    }
+    move_focus_to(next);
+    if (dialog_code(next, msg) & DLGC_RADIOBUTTON) {
+        click(next);
+    }
+}
+
+// A label hands the focus on to the control after it; a button is focused and clicked; anything
+// else takes the focus.
 bool press_mnemonic(HWND dialog, char typed, const MSG& msg) {
     HWND control = control_for_mnemonic(dialog, typed);
     if (!control) {
@@ -99,8 +119,7 @@ bool press_mnemonic(HWND dialog, char typed, const MSG& msg) {
         }
     } else if (code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
         SetFocus(control);
-        SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        SendMessage(control, WM_LBUTTONUP, 0, 0);
+        click(control);
     } else {
         move_focus_to(control);
     }
@@ -129,10 +148,7 @@ bool handle_key(HWND dialog, const MSG& msg, HWND focus, UINT code) {
             if (code & DLGC_WANTARROWS) {
                 return false;
             }
-            if (HWND next =
-                    next_in_group(dialog, focus, msg.wParam == VK_LEFT || msg.wParam == VK_UP)) {
-                move_focus_to(next);
-            }
+            move_in_group(dialog, focus, msg.wParam == VK_LEFT || msg.wParam == VK_UP, msg);
             return true;
         case VK_RETURN:
             press_default(dialog, focus, code);

@@ -1,10 +1,13 @@
 #include "user/dialog/dialog_procedure.h"
 
 #include "kernel/core/session.h"
+#include "user/controls/control_drawing.h"
 #include "user/dialog/dialog_focus.h"
 #include "user/dialog/dialog_navigation.h"
 #include "user/dialog/dialog_table.h"
+#include "win16/controls.h"
 #include "win16/dialog.h"
+#include "win16/gdi_dc.h"
 #include "win16/gdi_draw.h"
 #include "win16/gdi_objects.h"
 #include "win16/gdi_syscolors.h"
@@ -33,9 +36,10 @@ std::optional<LRESULT> ask_dialog_procedure(HWND dialog, UINT message, WPARAM wp
     if (!handled) {
         return std::nullopt;
     }
-    // WM_INITDIALOG's answer is the procedure's own (whether to set the focus); every other
-    // result travels in the window's DWL_MSGRESULT bytes.
-    return message == WM_INITDIALOG ? handled : GetWindowLong(dialog, DWL_MSGRESULT);
+    // WM_INITDIALOG's answer (whether to set the focus) and WM_CTLCOLOR's (a brush) are the
+    // procedure's own; every other result travels in the window's DWL_MSGRESULT bytes.
+    bool own_answer = message == WM_INITDIALOG || message == WM_CTLCOLOR;
+    return own_answer ? handled : GetWindowLong(dialog, DWL_MSGRESULT);
 }
 
 bool is_push_button(HWND control) {
@@ -81,13 +85,19 @@ void next_dialog_control(HWND dialog, WPARAM wparam, LPARAM lparam) {
     }
 }
 
-// Dialogs are drawn on the window colour.
+// Dialogs are drawn on the window colour unless their procedure answers WM_CTLCOLOR with a brush.
 LRESULT erase_background(HWND dialog, HDC hdc) {
     RECT client;
     GetClientRect(dialog, &client);
-    HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
-    FillRect(hdc, &client, brush);
-    DeleteObject(brush);
+    SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
+    HBRUSH chosen(static_cast<uint16_t>(
+        SendMessage(dialog, WM_CTLCOLOR, hdc.value(), MAKELPARAM(dialog.value(), CTLCOLOR_DLG))));
+    if (chosen) {
+        FillRect(hdc, &client, chosen);
+    } else {
+        fill_with_color(hdc, client, GetSysColor(COLOR_WINDOW));
+    }
     return TRUE;
 }
 

@@ -20,10 +20,11 @@ class DoubleClicks {
     // 0 restores the default.
     void set_time(UINT milliseconds) { time_ms_ = milliseconds ? milliseconds : default_time_ms; }
 
-    // Whether this press (WM_LBUTTONDOWN or WM_RBUTTONDOWN) would complete a double click.
+    // Whether this press, as it is delivered (a client press, or the non-client press it
+    // became), would complete a double click.
     bool completes(UINT press, HWND hwnd, DWORD time, POINT point) const;
-    // A press was delivered as `message` (a client press, or the non-client message it became),
-    // completing a double click or not.
+    // A press was delivered as `message` (a client or non-client press), completing a double
+    // click or not.
     void pressed(UINT message, HWND hwnd, DWORD time, POINT point, bool double_click);
 
   private:

@@ -43,7 +43,14 @@ bool is_press(UINT message) {
     return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
 }
 
+// The same for client and non-client buttons.
 constexpr UINT press_to_double_click = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+static_assert(WM_NCLBUTTONDBLCLK - WM_NCLBUTTONDOWN == press_to_double_click);
+
+bool is_double_click(UINT message) {
+    return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK ||
+           message == WM_NCLBUTTONDBLCLK || message == WM_NCRBUTTONDBLCLK;
+}
 
 // The key or button the event presses or releases, if any, and whether it goes down.
 std::optional<std::pair<int, bool>> key_change(const InputEvent& event) {
@@ -251,31 +258,27 @@ void SystemInput::taken(const InputEvent& event) {
     }
 }
 
+// A press on the frame becomes a non-client double click whatever the class asks for; one in the
+// client area only for a class with CS_DBLCLKS.
 void SystemInput::mark_double_click(const InputEvent& event, MSG& msg) const {
     const Window* window = windows_.find(msg.hwnd);
-    if (msg.message == event.message && is_press(event.message) && window &&
-        (window->window_class->style & CS_DBLCLKS) &&
-        double_clicks_.completes(event.message, msg.hwnd, event.time, event.point)) {
-        msg.message = event.message + press_to_double_click;
+    if (!is_press(event.message) || !window) {
+        return;
     }
+    bool on_client = msg.message == event.message;
+    if ((on_client && !(window->window_class->style & CS_DBLCLKS)) ||
+        !double_clicks_.completes(msg.message, msg.hwnd, event.time, event.point)) {
+        return;
+    }
+    msg.message += press_to_double_click;
 }
 
 void SystemInput::note_press(const InputEvent& event, const MSG& msg) {
     if (is_press(event.message)) {
-        bool double_click = msg.message == event.message + press_to_double_click;
-        double_clicks_.pressed(double_click ? event.message : msg.message, msg.hwnd, event.time,
-                               event.point, double_click);
+        bool double_click = is_double_click(msg.message);
+        double_clicks_.pressed(double_click ? msg.message - press_to_double_click : msg.message,
+                               msg.hwnd, event.time, event.point, double_click);
     }
-}
-
-std::optional<InputEvent> SystemInput::take_mouse_event() {
-    std::optional<InputEvent> event = current();
-    if (!event || is_key(*event)) {
-        return std::nullopt;
-    }
-    pop_current();
-    taken(*event);
-    return event;
 }
 
 bool SystemInput::take(TaskId task, const MessageFilter& filter, bool remove, MSG& out) {

@@ -10,9 +10,9 @@
 // the hook is not asked again, and the event not taken, until that much session time has passed;
 // then the event is taken whatever the hook answers.
 //
-// A press of a button on a window whose class has CS_DBLCLKS becomes a double click by the rules
-// of DoubleClicks. The asynchronous key state follows the events as they arrive (played events
-// as they are taken), the key state as they are retrieved.
+// A press of a button on a window whose class has CS_DBLCLKS, or on any window's frame, becomes a
+// double click by the rules of DoubleClicks. The asynchronous key state follows the events as they
+// arrive (played events as they are taken), the key state as they are retrieved.
 #pragma once
 
 #include <deque>
@@ -56,10 +56,6 @@ class SystemInput {
     DoubleClicks& double_clicks() { return double_clicks_; }
 
     bool take(TaskId task, const MessageFilter& filter, bool remove, MSG& out);
-    // For a loop that tracks the mouse itself (moving a window): the oldest event when it is a
-    // mouse event, taken whatever window it would have gone to. The loop calls settle() when it
-    // is done, so what is left is delivered again.
-    std::optional<InputEvent> take_mouse_event();
     // Drops the events at the front that have nowhere to go and wakes the task that owns the
     // next one.
     void settle();
@@ -71,7 +67,8 @@ class SystemInput {
     HWND destination(const InputEvent& event) const;
     std::optional<MSG> key_message(const InputEvent& event, HWND target) const;
     std::optional<MSG> mouse_message(const InputEvent& event, HWND target);
-    // A client press on a window that asks for double clicks, made a double click when due.
+    // A press on the frame, or in the client area of a window that asks for double clicks, made a
+    // double click when due.
     void mark_double_click(const InputEvent& event, MSG& msg) const;
     // A delivered press, for the next one to be measured against.
     void note_press(const InputEvent& event, const MSG& msg);

@@ -8,6 +8,7 @@
 #include "user/message/message_spy.h"
 #include "user/message/message_system.h"
 #include "user/paint/paint_messages.h"
+#include "user/paint/painter.h"
 #include "user/procedure/procedure_call.h"
 #include "user/timer/timer_set.h"
 #include "user/window/window_manager.h"
@@ -31,6 +32,23 @@ bool MessageSystem::take_posted(MessageQueue& queue, const MessageFilter& filter
     return true;
 }
 
+bool MessageSystem::take_paint(TaskId task, const MessageFilter& filter, bool remove, MSG& out) {
+    Painter& painter = session_.service<Painter>();
+    while (next_paint_message(windows_, task, filter, out)) {
+        const Window* window = windows_.find(out.hwnd);
+        if (remove && window->frame_invalid) {
+            painter.paint_frame(out.hwnd);
+            window = windows_.find(out.hwnd);
+            if (!window || window->update.empty()) {
+                continue;
+            }
+        }
+        out.time = make_message(out.hwnd, 0, 0, 0).time;
+        return true;
+    }
+    return false;
+}
+
 bool MessageSystem::take(TaskId task, const MessageFilter& filter, bool remove, MSG& out) {
     MessageQueue* queue = queue_of(task);
     if (!queue) {
@@ -47,9 +65,8 @@ bool MessageSystem::take(TaskId task, const MessageFilter& filter, bool remove, 
     if (!found) {
         found = input().take(task, filter, remove, out);
     }
-    if (!found && next_paint_message(windows_, task, filter, out)) {
-        out.time = make_message(out.hwnd, 0, 0, 0).time;
-        found = true;
+    if (!found) {
+        found = take_paint(task, filter, remove, out);
     }
     if (!found) {
         found = timers().take_due(task, filter, remove, out);

@@ -78,6 +78,9 @@ class MessageSystem : public TaskObserver {
 
     bool take(TaskId task, const MessageFilter& filter, bool remove, MSG& out);
     bool take_posted(MessageQueue& queue, const MessageFilter& filter, bool remove, MSG& out);
+    // A paint message; a frame waiting to be painted gets its WM_NCPAINT first when the message
+    // is removed, and a window with nothing more to paint then yields none.
+    bool take_paint(TaskId task, const MessageFilter& filter, bool remove, MSG& out);
     bool has_work(TaskId task, const MessageFilter& filter);
     // Waits until something for the task may have arrived; false on the driver when nothing can.
     bool block(TaskId task, const MessageFilter& filter, const char* reason);

@@ -16,8 +16,8 @@ bool find_in(const WindowManager& windows, const Window& parent, TaskId task,
             continue;
         }
         UINT message = paint_message_for(window);
-        if (window.task == task && !window.update.empty() &&
-            filter.accepts(window.handle, message)) {
+        bool needs_paint = !window.update.empty() || window.frame_invalid;
+        if (window.task == task && needs_paint && filter.accepts(window.handle, message)) {
             out = MSG();
             out.hwnd = window.handle;
             out.message = message;

@@ -1,5 +1,6 @@
 // WM_PAINT is never queued: when a task has nothing else to retrieve, its first visible window
-// with an update area (parents before children, in Z order) yields one. A minimised window whose
+// with an update area or a frame waiting to be painted (parents before children, in Z order)
+// yields one. A minimised window whose
 // class has an icon asks for WM_PAINTICON instead.
 #pragma once
 

@@ -1,9 +1,12 @@
 #include "user/paint/painter.h"
 
+#include <vector>
+
 #include "kernel/core/session.h"
 #include "user/message/message_system.h"
 #include "user/paint/window_dc_provider.h"
 #include "user/window/window_geometry.h"
+#include "win16/message.h"
 
 namespace platform {
 
@@ -34,7 +37,38 @@ void Painter::validate(HWND hwnd, const RECT* area) {
     }
 }
 
+void Painter::invalidate_frame(HWND hwnd) {
+    Window* window = windows_.find(hwnd);
+    if (!window || hwnd == windows_.desktop() || window->iconic()) {
+        return;
+    }
+    window->frame_invalid = true;
+    session_.service<MessageSystem>().wake(window->task);
+}
+
+void Painter::invalidate_tree(HWND hwnd) {
+    invalidate_frame(hwnd);
+    invalidate(hwnd, nullptr, true);
+    if (const Window* window = windows_.find(hwnd)) {
+        for (HWND child : std::vector<HWND>(window->children)) {
+            invalidate_tree(child);
+        }
+    }
+}
+
+void Painter::paint_frame(HWND hwnd) {
+    Window* window = windows_.find(hwnd);
+    if (!window || !window->frame_invalid) {
+        return;
+    }
+    window->frame_invalid = false;
+    if (window->visible()) {
+        session_.service<MessageSystem>().send(hwnd, WM_NCPAINT, 1, 0);
+    }
+}
+
 void Painter::update_now(HWND hwnd) {
+    paint_frame(hwnd);
     Window* window = windows_.find(hwnd);
     if (window && window->visible() && !window->update.empty()) {
         UINT message = window->iconic() && window->window_class->icon ? WM_PAINTICON : WM_PAINT;
@@ -46,6 +80,7 @@ void Painter::update_now(HWND hwnd) {
 // and fErase tells the caller whether that left the erasing to it.
 HDC Painter::begin(HWND hwnd, PAINTSTRUCT& paint) {
     paint = PAINTSTRUCT();
+    paint_frame(hwnd);
     Window* window = windows_.find(hwnd);
     if (!window) {
         return HDC();

@@ -2,6 +2,8 @@
 // contexts, unless a test puts another provider (or none: DC 0) in their place.
 #pragma once
 
+#include <vector>
+
 #include "win16/geometry.h"
 #include "win16/types.h"
 
@@ -26,13 +28,17 @@ class WindowDcSource {
     void set_provider(WindowDcProvider* provider) { provider_ = provider; }
     // A child window's drawing is also kept inside the client areas of its parents.
     HDC get(HWND hwnd, const RECT& clip);
-    bool release(HWND hwnd, HDC dc) { return provider_ && dc && provider_->release(hwnd, dc); }
+    // A screen context over the whole window, frame included, with (0, 0) at its top-left
+    // corner; none while no provider is registered, as for client contexts.
+    HDC get_whole_window(HWND hwnd);
+    bool release(HWND hwnd, HDC dc);
 
   private:
     RECT within_parents(HWND hwnd, RECT clip) const;
 
     Session& session_;
     WindowDcProvider* provider_ = nullptr;
+    std::vector<HDC> whole_window_dcs_;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "gdi/dc/device_context.h"
 #include "gdi/dc/window_dcs.h"
+#include "gdi/objects/object_table.h"
 #include "kernel/core/session.h"
 #include "user/paint/window_dc_provider.h"
 #include "user/window/window_geometry.h"
@@ -12,6 +14,39 @@ WindowDcSource::WindowDcSource(Session& session)
 
 HDC WindowDcSource::get(HWND hwnd, const RECT& clip) {
     return provider_ ? provider_->get(hwnd, within_parents(hwnd, clip)) : HDC();
+}
+
+HDC WindowDcSource::get_whole_window(HWND hwnd) {
+    const WindowManager& windows = session_.service<WindowManager>();
+    const Window* window = windows.find(hwnd);
+    if (!provider_ || !window) {
+        return HDC();
+    }
+    const RECT outer = screen_rect(windows, *window);
+    const POINT origin = client_origin(windows, *window);
+    const RECT whole{static_cast<int16_t>(outer.left - origin.x),
+                     static_cast<int16_t>(outer.top - origin.y),
+                     static_cast<int16_t>(outer.right - origin.x),
+                     static_cast<int16_t>(outer.bottom - origin.y)};
+    const RECT visible = within_parents(hwnd, whole);
+    auto& objects = session_.service<gdi::GdiObjects>();
+    gdi::DeviceContext* context = objects.open_dc(gdi::DcKind::Screen);
+    if (!context) {
+        return HDC();
+    }
+    context->place_on_screen({outer.left, outer.top},
+                             {origin.x + visible.left, origin.y + visible.top,
+                              origin.x + visible.right, origin.y + visible.bottom});
+    HDC dc(context->handle());
+    whole_window_dcs_.push_back(dc);
+    return dc;
+}
+
+bool WindowDcSource::release(HWND hwnd, HDC dc) {
+    if (std::erase(whole_window_dcs_, dc) != 0) {
+        return session_.service<gdi::GdiObjects>().close_dc(dc.value());
+    }
+    return provider_ && dc && provider_->release(hwnd, dc);
 }
 
 RECT WindowDcSource::within_parents(HWND hwnd, RECT clip) const {

@@ -78,7 +78,8 @@ TEST_F(DefaultWindowProcTest, IconPaintingUsesTheClassIconOfThatMoment) {
                                         "icon 0200 painted for window " + handle}));
 }
 
-TEST_F(DefaultWindowProcTest, ADragMoveFollowsTheQueuedMouseAndDragsTheCurrentClassIcon) {
+TEST_F(DefaultWindowProcTest,
+       ADragMoveFollowsTheMouseUntilTheButtonComesUpAndDragsTheCurrentClassIcon) {
     register_class_with_icon("PMGroup", HICON(0x0200));
     HWND group = create("PMGroup", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MINIMIZE);
     RECT before;
@@ -88,7 +89,8 @@ TEST_F(DefaultWindowProcTest, ADragMoveFollowsTheQueuedMouseAndDragsTheCurrentCl
     input.mouse(WM_MOUSEMOVE, {static_cast<int16_t>(before.left + 30), before.top});
     input.mouse(WM_LBUTTONUP,
                 {static_cast<int16_t>(before.left + 30), static_cast<int16_t>(before.top - 40)});
-    input.take_mouse_event();  // the button press that started the drag
+    MSG press;  // the button press that started the drag
+    ASSERT_TRUE(PeekMessage(&press, HWND(), WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE));
     WORD original = SetClassWord(group, GCW_HICON, 0x0300);
     SendMessage(group, WM_SYSCOMMAND, SC_DRAGMOVE, 0);
     SetClassWord(group, GCW_HICON, original);

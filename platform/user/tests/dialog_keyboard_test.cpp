@@ -136,6 +136,40 @@ TEST_F(DialogKeyboardTest, ArrowsMoveWithinTheGroupAndWrapAround) {
     EXPECT_EQ(visited, (std::vector<int>{IDC_GREEN, IDC_BLUE, IDC_RED, IDC_BLUE, IDC_GREEN}));
 }
 
+TEST_F(DialogKeyboardTest, ArrowsCheckTheAutomaticRadioButtonTheyReach) {
+    HWND dialog = open("RADIOS", IDC_AUTO_FIRST);
+    CheckDlgButton(dialog, IDC_AUTO_FIRST, 1);
+    auto checked = [dialog] {
+        std::vector<int> ids;
+        for (int id : {IDC_AUTO_FIRST, IDC_AUTO_SECOND, IDC_AUTO_THIRD}) {
+            if (IsDlgButtonChecked(dialog, id)) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    };
+    std::vector<std::pair<int, std::vector<int>>> seen;
+    for (int key : {VK_DOWN, VK_DOWN, VK_UP}) {
+        type({{key}});
+        seen.emplace_back(focus_id(), checked());
+    }
+    using Seen = std::pair<int, std::vector<int>>;
+    EXPECT_EQ(seen, (std::vector<Seen>{{IDC_AUTO_SECOND, {IDC_AUTO_SECOND}},
+                                       {IDC_AUTO_THIRD, {IDC_AUTO_THIRD}},
+                                       {IDC_AUTO_SECOND, {IDC_AUTO_SECOND}}}));
+    EXPECT_EQ(commands(), (std::vector<int>{IDC_AUTO_SECOND, IDC_AUTO_THIRD, IDC_AUTO_SECOND}));
+}
+
+TEST_F(DialogKeyboardTest, ArrowsOnPlainRadioButtonsOnlyMoveTheFocusAndTellTheDialog) {
+    HWND dialog = open("RADIOS", IDC_PLAIN_FIRST);
+    CheckDlgButton(dialog, IDC_PLAIN_FIRST, 1);
+    type({{VK_DOWN}});
+    EXPECT_EQ(focus_id(), IDC_PLAIN_SECOND);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_PLAIN_FIRST), 1u);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_PLAIN_SECOND), 0u);
+    EXPECT_EQ(commands(), std::vector<int>{IDC_PLAIN_SECOND});
+}
+
 TEST_F(DialogKeyboardTest, AMnemonicOnALabelFocusesTheControlAfterIt) {
     open("DialogBox", IDC_COUNT);
     type({{'N', true}});

@@ -77,6 +77,29 @@ INSTANTIATE_TEST_SUITE_P(
         SecondPress{"class_without_double_clicks", 0, left, left, 0, 0, 0, left}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(UserTest, TwoQuickPressesOnTheFrameAreANonClientDoubleClickWhateverTheClass) {
+    register_class("Test");
+    HWND hwnd;
+    serving_task("framed", hwnd, WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0, 200, 100});
+    run_expecting(RunOutcome::Idle);
+    received().clear();
+    SystemInput& input = session().service<SystemInput>();
+    const POINT caption{100, 10};
+    for (int press = 0; press < 2; ++press) {
+        input.mouse(WM_LBUTTONDOWN, caption);
+        input.mouse(WM_LBUTTONUP, caption);
+    }
+    run_expecting(RunOutcome::Idle);
+    std::vector<UINT> seen;
+    for (const Received& entry : received()) {
+        if (entry.hwnd == hwnd &&
+            (entry.message == WM_NCLBUTTONDOWN || entry.message == WM_NCLBUTTONDBLCLK)) {
+            seen.push_back(entry.message);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK}));
+}
+
 class DoubleClickSequenceTest : public DoubleClickTest {};
 
 TEST_F(DoubleClickSequenceTest, AThirdQuickPressStartsOver) {

@@ -1,4 +1,5 @@
 #include "user/message_box/message_boxes.h"
+#include "user/sound/beep_log.h"
 #include "user_test.h"
 
 namespace platform::testing {
@@ -161,6 +162,24 @@ TEST_F(MessageBoxTest, AScriptedAnswerTheBoxDoesNotOfferIsAFaultAndTheDefaultIsT
     EXPECT_EQ(MessageBox(HWND(), "Retry?", "Copy", MB_RETRYCANCEL | MB_DEFBUTTON2), IDCANCEL);
     ASSERT_EQ(boxes().faults().size(), 1u);
     EXPECT_NE(boxes().faults()[0].find("\"Copy\""), std::string::npos);
+}
+
+TEST_F(MessageBoxTest, BeepsAreLoggedSilentlyWithTheTaskThatAsked) {
+    ::testing::internal::CaptureStderr();
+    TaskId asker = task("asker", [] {
+        MessageBeep(0);
+        MessageBeep(MB_ICONEXCLAMATION);
+        return 0;
+    });
+    run_expecting(RunOutcome::AllExited);
+    MessageBeep(0xFFFF);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    std::vector<std::pair<UINT, TaskId>> beeps;
+    for (const Beep& beep : session().service<BeepLog>().beeps()) {
+        beeps.emplace_back(beep.type, beep.task);
+    }
+    EXPECT_EQ(beeps, (std::vector<std::pair<UINT, TaskId>>{
+                         {0, asker}, {MB_ICONEXCLAMATION, asker}, {0xFFFF, 0}}));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(WindowTreeTest, EnumChildWindowsReachesEveryDepthAndPassesTheParameter) {
     HWND a1 = create("PMGroup", WS_CHILD, a);
     HWND b = create("PMGroup", WS_CHILD, main);
     EXPECT_TRUE(EnumChildWindows(main, collect, 0));
-    EXPECT_EQ(g_enumerated, (std::vector<HWND>{b, a, a1}));
+    EXPECT_EQ(g_enumerated, (std::vector<HWND>{a, a1, b}))
+        << "children in the order they were made";
     g_enumerated.clear();
     EnumChildWindows(main, collect, 2);
     EXPECT_EQ(g_enumerated.size(), 2u) << "a zero answer stops";

@@ -82,7 +82,7 @@ POINT free_icon_slot(const WindowManager& windows, const Window& window) {
 
 RECT maximized_rect(const WindowManager& windows, const Window& window) {
     RECT area = client_area(*windows.find(window.parent));
-    RECT insets = nonclient_insets(window.style);
+    RECT insets = nonclient_insets(window.style, window.modal_frame);
     return {static_cast<int16_t>(-insets.right), static_cast<int16_t>(-insets.bottom),
             static_cast<int16_t>(area.right + insets.right),
             static_cast<int16_t>(area.bottom + insets.bottom)};

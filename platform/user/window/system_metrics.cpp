@@ -49,18 +49,34 @@ int system_metric(int index) {
     return 0;
 }
 
-RECT nonclient_insets(DWORD style) {
+FrameKind frame_kind(DWORD style, bool modal_frame) {
+    if (style & WS_THICKFRAME) {
+        return FrameKind::Sizing;
+    }
+    if ((style & WS_CAPTION) == WS_DLGFRAME || modal_frame) {
+        return FrameKind::Dialog;
+    }
+    return (style & WS_BORDER) ? FrameKind::Thin : FrameKind::None;
+}
+
+RECT nonclient_insets(DWORD style, bool modal_frame) {
     int x = 0;
     int y = 0;
-    if (style & WS_THICKFRAME) {
-        x = system_metric(SM_CXFRAME);
-        y = system_metric(SM_CYFRAME);
-    } else if ((style & WS_CAPTION) == WS_DLGFRAME) {
-        x = system_metric(SM_CXDLGFRAME);
-        y = system_metric(SM_CYDLGFRAME);
-    } else if (style & WS_BORDER) {
-        x = system_metric(SM_CXBORDER);
-        y = system_metric(SM_CYBORDER);
+    switch (frame_kind(style, modal_frame)) {
+        case FrameKind::Sizing:
+            x = system_metric(SM_CXFRAME);
+            y = system_metric(SM_CYFRAME);
+            break;
+        case FrameKind::Dialog:
+            x = system_metric(SM_CXDLGFRAME);
+            y = system_metric(SM_CYDLGFRAME);
+            break;
+        case FrameKind::Thin:
+            x = system_metric(SM_CXBORDER);
+            y = system_metric(SM_CYBORDER);
+            break;
+        case FrameKind::None:
+            break;
     }
     int caption = (style & WS_CAPTION) == WS_CAPTION ? system_metric(SM_CYCAPTION) : 0;
     return {static_cast<int16_t>(x), static_cast<int16_t>(y + caption), static_cast<int16_t>(x),

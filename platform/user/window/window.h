@@ -32,6 +32,9 @@ struct Window {
     ExtraBytes extra{0};
     std::vector<HWND> children;  // Z order, top first
     UpdateRegion update;
+    bool frame_invalid = false;   // the frame and caption wait for WM_NCPAINT
+    bool caption_active = false;  // as the last WM_NCACTIVATE that reached DefWindowProc said
+    bool modal_frame = false;     // a dialog's DS_MODALFRAME: a dialog frame round the caption
     bool destroying = false;
 
     bool visible() const { return (style & WS_VISIBLE) != 0; }

@@ -14,7 +14,7 @@ bool inside(const RECT& rect, POINT point) {
 }  // namespace
 
 RECT client_area(const Window& window) {
-    RECT insets = window.iconic() ? RECT{} : nonclient_insets(window.style);
+    RECT insets = window.iconic() ? RECT{} : nonclient_insets(window.style, window.modal_frame);
     int width = window.rect.right - window.rect.left - insets.left - insets.right;
     int height = window.rect.bottom - window.rect.top - insets.top - insets.bottom;
     return {0, 0, static_cast<int16_t>(width > 0 ? width : 0),
@@ -23,7 +23,7 @@ RECT client_area(const Window& window) {
 
 POINT client_origin(const WindowManager& windows, const Window& window) {
     RECT rect = screen_rect(windows, window);
-    RECT insets = window.iconic() ? RECT{} : nonclient_insets(window.style);
+    RECT insets = window.iconic() ? RECT{} : nonclient_insets(window.style, window.modal_frame);
     return {static_cast<int16_t>(rect.left + insets.left),
             static_cast<int16_t>(rect.top + insets.top)};
 }

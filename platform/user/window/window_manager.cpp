@@ -121,7 +121,10 @@ Window* WindowManager::allocate(const CreateRequest& request, WindowClass& cls, 
     ++cls.window_count;
     Window* raw = window.get();
     windows_.emplace(value, std::move(window));
-    find(parent)->children.insert(find(parent)->children.begin(), raw->handle);
+    // A new top-level window goes on top; a new child below its siblings, so that a parent's
+    // children are in the order they were made (the dialog manager's order of controls).
+    std::vector<HWND>& siblings = find(parent)->children;
+    siblings.insert(raw->is_child() ? siblings.end() : siblings.begin(), raw->handle);
     return raw;
 }
 

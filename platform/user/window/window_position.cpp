@@ -78,17 +78,21 @@ void apply_rect(Window& window, const WINDOWPOS& pos) {
     }
 }
 
-// A window that appears, changes size or changes state repaints; where a visible window was
-// hidden or changed state, what lay beneath it repaints.
+// A window that appears, moves, changes size or changes state repaints, frame and children
+// included, since nothing of it is carried to its new place on the screen; a changed frame
+// repaints alone. Where a visible window was hidden or changed state, what lay beneath it
+// repaints.
 void invalidate(Session& session, const Window& window, const WINDOWPOS& pos, bool was_visible,
                 RECT old_rect, bool state_changed) {
     if (pos.flags & SWP_NOREDRAW) {
         return;
     }
     Painter& painter = session.service<Painter>();
-    bool sized = !(pos.flags & SWP_NOSIZE);
-    if (window.visible() && (!was_visible || sized || state_changed)) {
-        painter.invalidate(window.handle, nullptr, true);
+    bool placed = (pos.flags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE);
+    if (window.visible() && (!was_visible || placed || state_changed)) {
+        painter.invalidate_tree(window.handle);
+    } else if (window.visible() && (pos.flags & SWP_FRAMECHANGED)) {
+        painter.invalidate_frame(window.handle);
     }
     if (was_visible && (!window.visible() || state_changed)) {
         painter.invalidate(window.parent, &old_rect, true);
