@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "launcher/desktop_picture.h"
 #include "win16.h"
 
 namespace launcher {
@@ -125,6 +126,7 @@ int show_open_file(const DialogOptions& dialog, Viewing& viewing) {
 }  // namespace
 
 int show_subject(const DialogOptions& dialog, Viewing& viewing, bool headless) {
+    paint_desktop_colour();
     switch (dialog.kind) {
         case DialogKind::Template:
             return show_template(dialog, viewing, headless);

@@ -1,8 +1,8 @@
-// The dialog viewer's task: shows one dialog template of a module with a procedure that only
-// closes it (OK, Cancel, Esc, Enter), a message box, or the open-file dialog, and notes how it
-// went. Drawn headless, a template is modeless so that the driver can capture it once everything
-// is painted; the message box and the open-file dialog wait for their answer either way. A quit
-// ends each of them.
+// The dialog viewer's task: on the empty desktop, shows one dialog template of a module with a
+// procedure that only closes it (OK, Cancel, Esc, Enter), a message box, or the open-file dialog,
+// and notes how it went. Drawn headless, a template is modeless so that the driver can capture it
+// once everything is painted; the message box and the open-file dialog wait for their answer either
+// way. A quit ends each of them.
 #pragma once
 
 #include <string>

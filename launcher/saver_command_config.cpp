@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "gdi/core/display_config.h"
+#include "launcher/desktop_picture.h"
 #include "launcher/host_session.h"
 #include "launcher/saver_command.h"
 #include "launcher/screen_png.h"
@@ -20,6 +21,7 @@ struct Configuring {
 };
 
 void configure_in_host(const SaverOptions& saver, HWND owner, Configuring& configuring) {
+    paint_desktop_colour();
     std::optional<velora_host::SaverLibrary> library =
         velora_host::SaverLibrary::load("Z:\\" + saver.module, configuring.failure);
     if (library) {
