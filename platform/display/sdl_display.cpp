@@ -52,10 +52,11 @@ RunResult SdlDisplay::drive(const std::function<bool()>& stop) {
     RunResult result = scheduler.run_interactive(
         [&] { return closed || (stop && stop()); },
         [&](uint32_t timeout_ms) {
-            auto now = std::chrono::steady_clock::now();
-            if (now - last_present_ >= frame_interval) {
+            // Counted from the end of the last frame, so that however long capturing a frame
+            // takes, the tasks get the time between frames.
+            if (std::chrono::steady_clock::now() - last_present_ >= frame_interval) {
                 present();
-                last_present_ = now;
+                last_present_ = std::chrono::steady_clock::now();
             }
             closed = !pump_input();
             if (timeout_ms > 0 && !closed) {
