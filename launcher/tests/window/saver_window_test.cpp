@@ -57,16 +57,25 @@ TEST_F(SaverWindowTest, AKeyPressedInTheWindowEndsTheRun) {
     EXPECT_EQ(result->end, velora_host::SaverRunEnd::UserInput);
 }
 
+// Xvfb starts its pointer in the middle of the screen, where the centred window opens: the X
+// server reports the pointer coming into view at some moment of the run. Once it has, the test
+// brings the pointer into view once more elsewhere, then moves it.
 TEST_F(SaverWindowTest, ThePointerComingIntoViewIsNoMoveButTheNextMoveEndsTheRun) {
+    POINT before;
+    GetCursorPos(&before);
+    std::optional<uint32_t> seen_at;
     std::optional<uint32_t> entered_at;
     std::optional<uint32_t> moved_at;
     std::optional<velora_host::SaverRunResult> result = run([&](uint32_t calls) {
         POINT cursor;
         GetCursorPos(&cursor);
-        if (!entered_at) {
+        if (!seen_at && (cursor.x != before.x || cursor.y != before.y)) {
+            seen_at = calls;
+        } else if (seen_at && !entered_at && calls > *seen_at + 20) {
             testing::push_pointer_entering(50, 60);
             entered_at = calls;
-        } else if (!moved_at && cursor.x == 50 && cursor.y == 60 && calls > *entered_at + 20) {
+        } else if (entered_at && !moved_at && cursor.x == 50 && cursor.y == 60 &&
+                   calls > *entered_at + 20) {
             testing::push_motion(51, 60);
             moved_at = calls;
         }
