@@ -20,6 +20,7 @@ class UnbundleBadArchiveTest : public UnbundleTest {
     std::vector<DamageCase> damage_cases() const {
         std::string good = tar_member({"good.txt", "fine"});
         std::string long_member = tar_member({"long.txt", std::string(1000, 'l')});
+        std::string next = tar_member({"next.txt", "never written"});
         return {
             {"cut inside the data", good + long_member.substr(0, 512 + 600),
              "Damaged archive: it ends inside long.txt"},
@@ -39,6 +40,24 @@ class UnbundleBadArchiveTest : public UnbundleTest {
              "Damaged archive: no readable size for " + std::string(100, '\xFF')},
             {"cut inside a header", good + tar_header({"next.txt"}).substr(0, 300),
              "Damaged archive: it ends inside a member header"},
+            {"long name beyond 64 KiB",
+             good + tar_member({"././@LongLink", std::string(70000, 'n'), 'L'}) + next + tar_end(),
+             "Damaged archive: a header of 70000 bytes, more than 65536, in ././@LongLink"},
+            {"long name beyond 4095 bytes",
+             good + tar_member(long_name_entry(std::string(5000, 'n'))) + next + tar_end(),
+             "Damaged archive: a member name longer than 4095 bytes in ././@LongLink"},
+            {"extended record with a bad length",
+             good + tar_member({"PaxHeaders/next", "99 path=x\n", 'x'}) + next + tar_end(),
+             "Damaged archive: a bad extended header record in PaxHeaders/next"},
+            {"extended header cut inside its data",
+             good + tar_member(extended_entry({{"path", std::string(200, 'p')}})).substr(0, 600),
+             "Damaged archive: it ends inside PaxHeaders/member"},
+            {"long name with no member after it",
+             good + tar_member(long_name_entry("orphan.txt")) + tar_end(),
+             "Damaged archive: it ends after the long name or extended header of a member"},
+            {"extended header at the end of the file",
+             good + tar_member(extended_entry({{"path", "orphan.txt"}})),
+             "Damaged archive: it ends after the long name or extended header of a member"},
         };
     }
 };
