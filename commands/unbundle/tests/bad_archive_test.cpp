@@ -100,14 +100,21 @@ TEST_F(UnbundleBadArchiveTest, AnUnreadableSizeIsListedAsMinusOne) {
 }
 
 TEST_F(UnbundleBadArchiveTest, MembersWithoutAUsablePathAreSkipped) {
+    std::string many_folders;
+    for (int i = 0; i < 30; ++i) {
+        many_folders += "dir" + std::to_string(i) + "/";
+    }
+    many_folders += "file.txt";
     work_in("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE");
     put_file("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/X.TAR",
              tar_member({"averylongdir/anotherlongdir/yetanotherdir/file.txt", "deep"}) +
+                 tar_member(long_name_entry(many_folders)) + tar_member({"dir0/dir1", "deeper"}) +
                  tar_member({"..", "dots"}) + tar_member({"kept.txt", "kept"}) + tar_end());
     EXPECT_EQ(run("unbundle x.tar"), 1);
     EXPECT_EQ(console.errors(),
               (std::vector<std::string>{"Member skipped, its path is too long: "
                                         "averylongdir/anotherlongdir/yetanotherdir/file.txt",
+                                        "Member skipped, its path is too long: " + many_folders,
                                         "Member skipped, it has no file name: .."}));
     EXPECT_EQ(file_text("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/KEPT.TXT"), "kept");
     EXPECT_NE(console.transcript().find("{4}     1 {7}file(s) unpacked"), std::string::npos);
