@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-static const char NAME_TOO_LONG[] = "a member name longer than 4095 bytes in ";
+static const char NAME_TOO_LONG[] = "a name longer than 4095 bytes in ";
 static const char BAD_RECORD[] = "a bad extended header record in ";
 
 void clear_description(MemberDescription* description) {
@@ -30,11 +30,8 @@ const char* take_long_name(const char* data, int32_t length, char type_flag,
     return copy_name(data, name_length, into) ? nullptr : NAME_TOO_LONG;
 }
 
-// A decimal number of digits only; -1 when it is empty or does not fit 31 bits.
+// A decimal number of digits only; -1 when anything else is in it or it does not fit 31 bits.
 static int32_t parse_decimal(const char* text, int32_t length) {
-    if (length == 0) {
-        return -1;
-    }
     int64_t value = 0;
     for (int32_t i = 0; i < length; ++i) {
         if (text[i] < '0' || text[i] > '9') {

@@ -45,7 +45,7 @@ class UnbundleBadArchiveTest : public UnbundleTest {
              "Damaged archive: a header of 70000 bytes, more than 65536, in ././@LongLink"},
             {"long name beyond 4095 bytes",
              good + tar_member(long_name_entry(std::string(5000, 'n'))) + next + tar_end(),
-             "Damaged archive: a member name longer than 4095 bytes in ././@LongLink"},
+             "Damaged archive: a name longer than 4095 bytes in ././@LongLink"},
             {"extended record with a bad length",
              good + tar_member({"PaxHeaders/next", "99 path=x\n", 'x'}) + next + tar_end(),
              "Damaged archive: a bad extended header record in PaxHeaders/next"},
