@@ -102,7 +102,7 @@ bool same_time(const timespec& a, const timespec& b) {
 }  // namespace
 
 DirectoryIndex::Folder& DirectoryIndex::folder_state(const fs::path& folder) {
-    auto [it, inserted] = folders_.try_emplace(folder);
+    auto [it, inserted] = folders_.try_emplace(folder.native());
     if (inserted) {
         it->second.id = static_cast<uint32_t>(ids_.size());
         ids_.push_back(folder);

@@ -146,7 +146,7 @@ class DosMachine final : public TaskObserver {
     std::string new_host_name(const Located& place, bool is_directory,
                               std::optional<mode_t>& former_mode);
     uint8_t entry_attributes(const std::filesystem::path& host) const;
-    uint8_t entry_attributes(const std::filesystem::path& host, const HostInfo& info) const;
+    uint8_t entry_attributes(const std::string& host, const HostInfo& info) const;
     OpenDosFile* open_file(int handle);
     DosResult<int> open_host(Located& place, int flags, FileAccess access);
     DosResult<int> replace(Located& place, CreateMode mode);

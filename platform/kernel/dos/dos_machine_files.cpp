@@ -43,11 +43,11 @@ DosError errno_error(int error) {
 }  // namespace
 
 uint8_t DosMachine::entry_attributes(const fs::path& host) const {
-    std::optional<HostInfo> info = host_info(host);
-    return info ? entry_attributes(host, *info) : 0;
+    std::optional<HostInfo> info = host_info(host.c_str());
+    return info ? entry_attributes(host.native(), *info) : 0;
 }
 
-uint8_t DosMachine::entry_attributes(const fs::path& host, const HostInfo& info) const {
+uint8_t DosMachine::entry_attributes(const std::string& host, const HostInfo& info) const {
     uint8_t out = attributes_.get(host);
     if (S_ISDIR(info.mode)) {
         out |= attr_directory;
@@ -69,7 +69,7 @@ DosResult<int> DosMachine::open_host(Located& place, int flags, FileAccess acces
     }
     OpenDosFile file;
     file.host = std::move(host);
-    file.path = place.path;
+    file.dos_path = place.path.text();
     file.host_path = place.host();
     file.access = access;
     return state().files.add(std::move(file));
@@ -127,7 +127,7 @@ DosResult<int> DosMachine::replace(Located& place, CreateMode mode) {
     if (entry_attributes(place.host()) & (attr_directory | attr_read_only)) {
         return DosError::AccessDenied;
     }
-    uint64_t old_size = host_info(place.host()).value_or(HostInfo{}).size;
+    uint64_t old_size = host_info(place.host().c_str()).value_or(HostInfo{}).size;
     DosResult<int> handle = open_host(place, O_RDWR | O_TRUNC, FileAccess::ReadWrite);
     if (handle.ok()) {
         note_growth(*place.drive, old_size, 0);
