@@ -212,6 +212,10 @@ std::optional<FormerEntry> DirectoryIndex::take_former(const fs::path& folder,
     return out;
 }
 
+std::optional<timespec> DirectoryIndex::stamp(const fs::path& folder) {
+    return folder_state(folder).read_stamp;
+}
+
 uint32_t DirectoryIndex::id_of(const fs::path& folder) {
     return folder_state(folder).id;
 }

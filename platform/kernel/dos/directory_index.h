@@ -73,6 +73,9 @@ class DirectoryIndex {
     std::optional<FormerEntry> take_former(const std::filesystem::path& folder,
                                            std::string_view dos_name, bool is_directory);
 
+    // The folder's time stamp as `slots` last saw it; none when it could not be read.
+    std::optional<timespec> stamp(const std::filesystem::path& folder);
+
     // A number naming the folder for the rest of the session (directory searches keep it).
     uint32_t id_of(const std::filesystem::path& folder);
     // The folder of that number; the reference stays valid for the session.

@@ -131,8 +131,9 @@ class DosMachine final : public TaskObserver {
     struct Located {
         Drive* drive = nullptr;
         DosPath path;
-        std::filesystem::path folder;       // host folder that holds (or would hold) the entry
-        std::optional<IndexedEntry> entry;  // none: no such entry (yet)
+        std::filesystem::path folder;  // host folder that holds (or would hold) the entry
+        // None: no such entry (yet), or the path is a search pattern, whose leaf is not looked up.
+        std::optional<IndexedEntry> entry;
         std::filesystem::path host() const;
     };
 

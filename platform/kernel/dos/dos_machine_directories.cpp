@@ -75,7 +75,9 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const D
             !fields_match(cursor.pattern, dot_fields(name))) {
             return std::nullopt;
         }
-        return FoundEntry{name, attr_directory, 0, host_stamp(folder).value_or(DosStamp{})};
+        // The search has just looked at the folder's time stamp; "." and ".." show it.
+        std::optional<timespec> stamp = index_.stamp(folder);
+        return FoundEntry{name, attr_directory, 0, stamp ? dos_stamp(stamp->tv_sec) : DosStamp{}};
     }
     const std::optional<IndexedEntry>& slot = slots[position - first_slot_position];
     if (!slot || !fields_match(cursor.pattern, name_fields(slot->dos_name))) {
