@@ -101,7 +101,9 @@ void draw_radio(const ButtonFace& face, const RECT& box) {
 }
 
 void draw_marked(const ButtonFace& face) {
-    fill_control_background(face.hwnd, face.dc, CTLCOLOR_BTN, face.rect, COLOR_BTNFACE);
+    // Without an answer from the parent the face behind the label is the window colour, the
+    // face a dialog paints when its procedure chooses no brush.
+    fill_control_background(face.hwnd, face.dc, CTLCOLOR_BTN, face.rect, COLOR_WINDOW);
     MarkLayout layout = lay_out_mark(face, mark_size);
     if (face.kind == ButtonKind::RadioButton || face.kind == ButtonKind::AutoRadioButton) {
         draw_radio(face, layout.mark);

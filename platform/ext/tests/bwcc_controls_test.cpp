@@ -158,12 +158,41 @@ TEST_F(BwccTest, HorizontalShadeIsAGrooveAcrossItsWidthAfterResizing) {
     EXPECT_EQ(SendMessage(line, WM_NCHITTEST, 0, 0), HTTRANSPARENT);
 }
 
-TEST_F(BwccTest, BoxShadeIsRaisedAndLeavesItsInsideAlone) {
+// Each ring of the 100 × 80 box: a row or column of pixels and the colour all of it shows.
+struct ShadeEdgeCase {
+    const char* name;
+    POINT from;
+    POINT step;
+    int length;
+    int color_index;
+};
+
+class BoxShadeEdgeTest : public BwccTest, public ::testing::WithParamInterface<ShadeEdgeCase> {};
+
+TEST_P(BoxShadeEdgeTest, EdgeShowsOnTheWhiteFace) {
     HWND box = open_control("BorShade", "", 1, {10, 10, 110, 90});
-    EXPECT_EQ(pixel(box, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT));
-    EXPECT_EQ(pixel(box, 99, 79), GetSysColor(COLOR_BTNSHADOW));
+    const ShadeEdgeCase& edge = GetParam();
+    for (int i = 0; i < edge.length; ++i) {
+        int x = edge.from.x + i * edge.step.x;
+        int y = edge.from.y + i * edge.step.y;
+        ASSERT_EQ(pixel(box, x, y), GetSysColor(edge.color_index)) << x << "," << y;
+    }
+    EXPECT_NE(GetSysColor(COLOR_BTNSHADOW), pixel(parent_, 200, 200)) << "the face is not grey";
     EXPECT_EQ(pixel(box, 50, 40), pixel(parent_, 200, 200)) << "the parent shows through";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rings, BoxShadeEdgeTest,
+    ::testing::Values(ShadeEdgeCase{"OuterTop", {0, 0}, {1, 0}, 100, COLOR_BTNSHADOW},
+                      ShadeEdgeCase{"OuterLeft", {0, 0}, {0, 1}, 80, COLOR_BTNSHADOW},
+                      ShadeEdgeCase{"OuterBottom", {0, 79}, {1, 0}, 100, COLOR_BTNSHADOW},
+                      ShadeEdgeCase{"OuterRight", {99, 0}, {0, 1}, 80, COLOR_BTNSHADOW},
+                      ShadeEdgeCase{"InnerTop", {1, 1}, {1, 0}, 97, COLOR_BTNHIGHLIGHT},
+                      ShadeEdgeCase{"InnerBottom", {1, 78}, {1, 0}, 98, COLOR_BTNSHADOW},
+                      ShadeEdgeCase{"InnerRight", {98, 1}, {0, 1}, 78, COLOR_BTNSHADOW}),
+    [](const ::testing::TestParamInfo<ShadeEdgeCase>& edge) {
+        return std::string(edge.param.name);
+    });
 
 TEST_F(BwccTest, ClicksReachACheckBoxInsideABoxMadeAfterIt) {
     HWND box;

@@ -1,4 +1,5 @@
 #include "control_fixture.h"
+#include "user/dialog/dialog_builder.h"
 
 namespace platform::testing {
 namespace {
@@ -31,6 +32,60 @@ TEST_F(BorDlgFrameTest, ABorDlgWindowShowsItsFrameAndCaption) {
     EXPECT_EQ(GetPixel(screen, 25, 30), GetSysColor(COLOR_ACTIVECAPTION));
     ReleaseDC(HWND(), screen);
 }
+
+// A control of a "BorDlg" dialog that chooses no colours and the point of its client area, right
+// of any label, where the face behind the text shows.
+struct FaceCase {
+    const char* name;
+    const char* window_class;
+    DWORD style;
+};
+
+class BorDlgFaceTest : public BorDlgFrameTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(BorDlgFaceTest, ControlBackgroundIsTheDialogFace) {
+    DialogTemplate dialog;
+    dialog.style = WS_POPUP | WS_VISIBLE;
+    dialog.box = {0, 0, 160, 100};
+    dialog.window_class = "BorDlg";
+    DialogItemTemplate item;
+    item.box = {10, 10, 120, 12};
+    item.id = 3;
+    item.style = WS_CHILD | WS_VISIBLE | GetParam().style;
+    item.window_class = GetParam().window_class;
+    item.text = "&Enabled";
+    dialog.items = {item};
+    HWND made;
+    task("dialog", [&] {
+        DialogRequest request;
+        request.instance = instance();
+        made = build_dialog(request, dialog);
+        MSG msg;
+        while (GetMessage(&msg, HWND(), 0, 0)) {
+            DispatchMessage(&msg);
+        }
+        return 0;
+    });
+    settle();
+    ASSERT_TRUE(made);
+    HWND control = GetDlgItem(made, 3);
+    RECT client;
+    GetClientRect(control, &client);
+    COLORREF face = pixel(made, 2, 2);
+    EXPECT_EQ(face, GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(pixel(control, client.right - 2, client.bottom / 2), face);
+    EXPECT_EQ(pixel(control, client.right / 2, 0), face);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, BorDlgFaceTest,
+                         ::testing::Values(FaceCase{"BorCheck", "BorCheck", BS_AUTOCHECKBOX},
+                                           FaceCase{"BorRadio", "BorRadio", BS_RADIOBUTTON},
+                                           FaceCase{"CheckBox", "button", BS_AUTOCHECKBOX},
+                                           FaceCase{"RadioButton", "button", BS_AUTORADIOBUTTON},
+                                           FaceCase{"Static", "static", SS_LEFT}),
+                         [](const ::testing::TestParamInfo<FaceCase>& face) {
+                             return std::string(face.param.name);
+                         });
 
 }  // namespace
 }  // namespace platform::testing

@@ -174,6 +174,19 @@ TEST_F(OpenFileWindowTest, ScriptedUserRetriesAfterTheRefusalIsAnswered) {
     EXPECT_EQ(GetActiveWindow(), parent_);
 }
 
+TEST_F(OpenFileWindowTest, TheChosenTypesHighlightSpansTheTypeList) {
+    open_dialog(OFN_HIDEREADONLY);
+    HWND types = item(open_file_types);
+    ASSERT_FALSE(IsWindowVisible(GetWindow(types, GW_CHILD))) << "every type fits, no bar shows";
+    RECT client;
+    GetClientRect(types, &client);
+    RECT chosen;
+    SendMessage(types, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&chosen));
+    int middle = (chosen.top + chosen.bottom) / 2;
+    EXPECT_EQ(pixel(types, client.right - 1, middle), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(pixel(types, 0, middle), GetSysColor(COLOR_HIGHLIGHT));
+}
+
 TEST_F(OpenFileWindowTest, PictureOfTheDialog) {
     open_dialog(OFN_FILEMUSTEXIST);
     type("icons");

@@ -294,7 +294,9 @@ void EditControl::paint() {
         }
     }
     if (focused()) {
-        int x = text_x(canvas, buffer_.caret());
+        // Glyph cells start with ink and end with a blank column, so the caret goes in the blank
+        // column left of its boundary: after the character before it, never over the next one.
+        int x = std::max(0, text_x(canvas, buffer_.caret()) - 1);
         draw_line(dc, x, top, x, top + canvas.line_height(), GetSysColor(COLOR_WINDOWTEXT));
     }
 }

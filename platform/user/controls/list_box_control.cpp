@@ -221,16 +221,18 @@ int ListBoxControl::average_char_width() const {
 ListBoxLayout ListBoxControl::layout() const {
     ListBoxLayout result;
     GetClientRect(hwnd(), &result.area);
-    if (bar_) {
-        if (bar_kind() == SB_HORZ) {
-            result.area.bottom =
-                static_cast<int16_t>(result.area.bottom - GetSystemMetrics(SM_CYHSCROLL));
-        } else {
-            result.area.right =
-                static_cast<int16_t>(result.area.right - GetSystemMetrics(SM_CXVSCROLL));
-        }
-    }
     result.item_height = std::max(1, item_height_);
+    result.count = items_.count();
+    // A column's rows depend on the height left above a horizontal bar, so its strip is always
+    // kept; a vertical bar takes its strip only while it shows, and rows span the whole width
+    // otherwise.
+    if (bar_ && bar_kind() == SB_HORZ) {
+        result.area.bottom =
+            static_cast<int16_t>(result.area.bottom - GetSystemMetrics(SM_CYHSCROLL));
+    } else if (bar_ && shows_bar(result.last_first_unit())) {
+        result.area.right =
+            static_cast<int16_t>(result.area.right - GetSystemMetrics(SM_CXVSCROLL));
+    }
     result.multicolumn = multicolumn();
     if (result.multicolumn) {
         int width = explicit_column_width_ > 0 ? explicit_column_width_
@@ -238,7 +240,6 @@ ListBoxLayout ListBoxControl::layout() const {
                                                : default_column_chars * average_char_width();
         result.column_width = std::max(1, width);
     }
-    result.count = items_.count();
     return result;
 }
 
@@ -371,10 +372,13 @@ void ListBoxControl::update_scroll_bar() {
     int last = layout().last_first_unit();
     SetScrollRange(bar_, SB_CTL, 0, last, FALSE);
     SetScrollPos(bar_, SB_CTL, first_unit_, FALSE);
-    bool always = (style() & LBS_DISABLENOSCROLL) != 0;
     EnableWindow(bar_, last > 0);
-    ShowWindow(bar_, last > 0 || always ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(bar_, shows_bar(last) ? SW_SHOWNA : SW_HIDE);
     InvalidateRect(bar_, nullptr, FALSE);
+}
+
+bool ListBoxControl::shows_bar(int last_first_unit) const {
+    return last_first_unit > 0 || (style() & LBS_DISABLENOSCROLL) != 0;
 }
 
 void ListBoxControl::paint() {

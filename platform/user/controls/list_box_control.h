@@ -57,6 +57,8 @@ class ListBoxControl final : public Control {
     void ensure_visible(int index);
     void contents_changed();
     void update_scroll_bar();
+    // Whether the bar is shown when the last first unit is `last_first_unit`.
+    bool shows_bar(int last_first_unit) const;
     void paint();
     void draw_item(HDC dc, int index, const RECT& rect) const;
 

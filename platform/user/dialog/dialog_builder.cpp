@@ -4,6 +4,7 @@
 
 #include "kernel/core/session.h"
 #include "kernel/resources/module_resources.h"
+#include "user/dialog/dialog_focus.h"
 #include "user/dialog/dialog_table.h"
 #include "user/dialog/dialog_units.h"
 #include "user/window/system_metrics.h"
@@ -139,7 +140,7 @@ HWND build_dialog(const DialogRequest& request, const DialogTemplate& dialog) {
     if (focus_first && first) {
         live->saved_focus = first;
         if (GetActiveWindow() == hwnd) {
-            SetFocus(first);
+            move_focus_to(first);
         }
     }
     if (dialog.style & WS_VISIBLE) {

@@ -52,7 +52,11 @@ void restore_dialog_focus(HWND dialog) {
     HWND target = state && IsWindow(state->saved_focus) && is_inside(dialog, state->saved_focus)
                       ? state->saved_focus
                       : next_tab_stop(dialog, HWND(), false);
-    SetFocus(target ? target : dialog);
+    if (target) {
+        move_focus_to(target);
+    } else {
+        SetFocus(dialog);
+    }
 }
 
 void remember_dialog_focus(HWND dialog) {

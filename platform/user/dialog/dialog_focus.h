@@ -1,6 +1,7 @@
 // Where the focus goes inside a dialog: to a control chosen by the keyboard (an edit field then
-// has its whole text selected, ready to be typed over), and back to the control that had it when
-// the dialog is activated again.
+// has its whole text selected, ready to be typed over), to the first tab stop when the dialog is
+// made, and back to the control that had it when the dialog is activated again; an edit field
+// given the focus in these ways has its whole text selected too.
 #pragma once
 
 #include "win16/types.h"

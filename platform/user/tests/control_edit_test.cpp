@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+#include <ranges>
+
 #include "control_fixture.h"
 
 namespace platform::testing {
@@ -180,6 +184,81 @@ TEST_F(EditTest, DraggingTheMouseSelects) {
     EXPECT_EQ(count_pixels(edit, GetSysColor(COLOR_HIGHLIGHT)), 0) << "and hidden without focus";
     EXPECT_EQ(codes(edit), (std::vector<WORD>{EN_SETFOCUS, EN_KILLFOCUS}));
 }
+
+// Where the focused edit's caret stands against the glyphs drawn while it had no focus.
+enum class CaretSide { BeforeAllInk, AfterAllInk, BetweenInk };
+
+struct CaretCase {
+    const char* name;
+    const char* text;
+    const char* typed;
+    std::optional<LPARAM> selection;  // EM_SETSEL's lParam, sent once focused
+    CaretSide side;
+};
+
+class EditCaretTest : public EditTest, public ::testing::WithParamInterface<CaretCase> {
+  protected:
+    static constexpr int edit_height = 20;
+    // The number of pixels of the colour in each column of the edit's client area.
+    std::vector<int> ink_per_column(HWND edit, COLORREF ink) {
+        RECT client;
+        GetClientRect(edit, &client);
+        std::vector<int> counts(static_cast<size_t>(client.right), 0);
+        for (int x = 0; x < client.right; ++x) {
+            for (int y = 0; y < client.bottom; ++y) {
+                counts[static_cast<size_t>(x)] += pixel(edit, x, y) == ink;
+            }
+        }
+        return counts;
+    }
+};
+
+TEST_P(EditCaretTest, CaretStandsBesideTheGlyphsNeverOverThem) {
+    const CaretCase& caret_case = GetParam();
+    HWND edit = open_edit(ES_AUTOHSCROLL, caret_case.text, {20, 20, 220, 20 + edit_height});
+    SetFocus(edit);
+    settle();
+    type(caret_case.typed);
+    if (caret_case.selection) {
+        SendMessage(edit, EM_SETSEL, 0, *caret_case.selection);
+        settle();
+        bool empty = LOWORD(*caret_case.selection) == HIWORD(*caret_case.selection);
+        EXPECT_EQ(count_pixels(edit, GetSysColor(COLOR_HIGHLIGHT)) > 0, !empty)
+            << "the selection shows";
+    }
+    SetFocus(parent_);
+    settle();
+    std::vector<int> glyph_ink = ink_per_column(edit, GetSysColor(COLOR_WINDOWTEXT));
+    SetFocus(edit);
+    settle();
+    std::vector<int> focused_ink = ink_per_column(edit, GetSysColor(COLOR_WINDOWTEXT));
+    auto caret = std::ranges::find_if(focused_ink, [](int count) { return count >= 12; });
+    ASSERT_NE(caret, focused_ink.end()) << "a caret line is drawn";
+    auto caret_column = caret - focused_ink.begin();
+    EXPECT_EQ(glyph_ink[static_cast<size_t>(caret_column)], 0) << "the caret covers a glyph";
+    auto inked = [&](size_t x) { return glyph_ink[x] > 0; };
+    bool ink_before =
+        std::ranges::any_of(std::views::iota(size_t{0}, static_cast<size_t>(caret_column)), inked);
+    bool ink_after = std::ranges::any_of(
+        std::views::iota(static_cast<size_t>(caret_column), glyph_ink.size()), inked);
+    EXPECT_EQ(ink_before, caret_case.side != CaretSide::BeforeAllInk);
+    EXPECT_EQ(ink_after, caret_case.side != CaretSide::AfterAllInk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, EditCaretTest,
+                         ::testing::Values(CaretCase{"AfterTyping", "", "ab", std::nullopt,
+                                                     CaretSide::AfterAllInk},
+                                           CaretCase{"AtTheStartAfterSetText", "Velora", "",
+                                                     std::nullopt, CaretSide::BeforeAllInk},
+                                           CaretCase{"AtTheEndOfTheWholeSelection", "150", "",
+                                                     MAKELPARAM(0, 0x7FFF), CaretSide::AfterAllInk},
+                                           CaretCase{"AtTheActiveEndOfABackwardSelection", "150",
+                                                     "", MAKELPARAM(3, 0), CaretSide::BeforeAllInk},
+                                           CaretCase{"BetweenTwoCharacters", "Velora", "",
+                                                     MAKELPARAM(1, 1), CaretSide::BetweenInk}),
+                         [](const ::testing::TestParamInfo<CaretCase>& info_case) {
+                             return std::string(info_case.param.name);
+                         });
 
 TEST_F(EditTest, DisabledEditIgnoresTyping) {
     HWND edit = open_edit(ES_AUTOHSCROLL | WS_DISABLED, "7");

@@ -191,6 +191,46 @@ TEST_F(ListBoxTest, ScrollBarFollowsTheEdgeWhenResized) {
     EXPECT_EQ(maximum, 20 - rows);
 }
 
+// A 100 pixel wide list with its first item selected: whether the highlight runs to the client's
+// right edge or stops at the vertical bar's strip.
+struct HighlightCase {
+    const char* name;
+    DWORD style;
+    int items;
+    bool reaches_right_edge;
+};
+
+class ListBoxHighlightTest : public ListBoxTest,
+                             public ::testing::WithParamInterface<HighlightCase> {};
+
+TEST_P(ListBoxHighlightTest, SelectedRowSpansTheRowsWidth) {
+    HWND list = open_list(LBS_NOINTEGRALHEIGHT | GetParam().style);
+    for (int i = 0; i < GetParam().items; ++i) {
+        add(list, "row");
+    }
+    SendMessage(list, LB_SETCURSEL, 0, 0);
+    settle();
+    RECT client;
+    GetClientRect(list, &client);
+    int middle = middle_of(list, 0).y;
+    COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(pixel(list, client.right - GetSystemMetrics(SM_CXVSCROLL) - 1, middle), highlight);
+    EXPECT_EQ(pixel(list, client.right - 1, middle) == highlight, GetParam().reaches_right_edge);
+    RECT item;
+    SendMessage(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.right == client.right, GetParam().reaches_right_edge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListBoxHighlightTest,
+    ::testing::Values(HighlightCase{"NoBar", 0, 2, true},
+                      HighlightCase{"BarHiddenWithNothingToScroll", WS_VSCROLL, 2, true},
+                      HighlightCase{"BarShownWithMoreThanFits", WS_VSCROLL, 20, false},
+                      HighlightCase{"BarAlwaysShown", WS_VSCROLL | LBS_DISABLENOSCROLL, 2, false}),
+    [](const ::testing::TestParamInfo<HighlightCase>& info_case) {
+        return std::string(info_case.param.name);
+    });
+
 TEST_F(ListBoxTest, ShrinksToWholeRowsUnlessTold) {
     HWND shrunk = open_list(0, {10, 10, 110, 110});
     HWND kept;

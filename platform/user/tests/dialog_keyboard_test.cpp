@@ -126,6 +126,14 @@ TEST_F(DialogKeyboardTest, AFieldReachedByTabHasItsWholeTextSelected) {
     EXPECT_EQ(selections()[0].second, MAKELPARAM(0, 0x7FFF));
 }
 
+TEST_F(DialogKeyboardTest, TheFirstFieldHasItsWholeTextSelectedWhenTheDialogComesUp) {
+    HWND dialog = open("DialogBox");
+    HWND name = GetDlgItem(dialog, IDC_NAME);
+    ASSERT_EQ(GetFocus(), name);
+    ASSERT_FALSE(selections().empty());
+    EXPECT_EQ(selections().back(), (std::pair<HWND, LPARAM>{name, MAKELPARAM(0, 0x7FFF)}));
+}
+
 TEST_F(DialogKeyboardTest, ArrowsMoveWithinTheGroupAndWrapAround) {
     open(MAKEINTRESOURCE(2), IDC_RED);
     std::vector<int> visited;
