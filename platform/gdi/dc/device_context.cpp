@@ -154,7 +154,7 @@ void DeviceContext::set_clip(std::optional<SpanRows> clip) {
 }
 
 Painter DeviceContext::painter() {
-    const BandRegion* covered = visible_region_ ? &*visible_region_ : nullptr;
+    const BandRegion* covered = visible_region();
     if (!clip_) {
         return Painter(*target_.surface, target_.visible, nullptr, target_.origin, covered);
     }
@@ -165,7 +165,7 @@ Painter DeviceContext::painter() {
 Painter DeviceContext::painter_within(const Rect& box) {
     Painter whole = painter();
     return Painter(whole.surface(), whole.clip_box().intersect(box), clip_ ? &*clip_ : nullptr,
-                   target_.origin, visible_region_ ? &*visible_region_ : nullptr);
+                   target_.origin, visible_region());
 }
 
 std::optional<Stroke> DeviceContext::stroke() {

@@ -148,6 +148,9 @@ class DeviceContext final : public GdiObject {
         return previous;
     }
 
+    const BandRegion* visible_region() const {
+        return visible_region_ ? &*visible_region_ : nullptr;
+    }
     DeviceColor resolve(COLORREF color);
     // Every change of surface goes through here: the last resolved colour was for the old one.
     void retarget(const DrawingTarget& target);

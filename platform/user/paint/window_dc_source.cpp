@@ -15,13 +15,12 @@ WindowDcSource::WindowDcSource(Session& session)
     : session_(session), provider_(&session.service<gdi::WindowDcs>()) {}
 
 HDC WindowDcSource::get(HWND hwnd, const RECT& clip) {
-    const WindowManager& windows = session_.service<WindowManager>();
-    const Window* window = windows.find(hwnd);
     if (!provider_) {
         return HDC();
     }
+    const WindowManager& windows = session_.service<WindowManager>();
     std::vector<RECT> covered;
-    if (window) {
+    if (const Window* window = windows.find(hwnd)) {
         const POINT origin = client_origin(windows, *window);
         for (const RECT& cover : windows_covering(windows, *window)) {
             covered.push_back(offset(cover, -origin.x, -origin.y));
