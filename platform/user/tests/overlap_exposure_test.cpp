@@ -118,6 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(change.param.name);
     });
 
+TEST_F(OverlapTest, AnUncoveredFrameIsDrawnAgain) {
+    open_solid(RGB(255, 0, 0), {100, 100, 300, 300}, WS_POPUP | WS_BORDER | WS_VISIBLE);
+    HWND upper = open_solid(RGB(0, 0, 255), {50, 50, 150, 150});
+    ASSERT_EQ(screen_pixel(100, 120), RGB(0, 0, 255));
+    task("change", [&] {
+        ShowWindow(upper, SW_HIDE);
+        return 0;
+    });
+    run_expecting(RunOutcome::Idle);
+    EXPECT_EQ(count_in({100, 100, 101, 150}, GetSysColor(COLOR_WINDOWFRAME)), 50) << "left edge";
+    EXPECT_EQ(count_in({101, 101, 150, 150}, RGB(255, 0, 0)), 49 * 49);
+    EXPECT_EQ(count_in({50, 50, 100, 150}, GetSysColor(COLOR_BACKGROUND)), 50 * 100);
+}
+
 // Children made later lie lower but, clipping no siblings, paint over those made before; when one
 // goes, the parent (which clips no children) and every child repaint there.
 TEST_F(OverlapTest, AChildThatGoesUncoversItsSiblingAndItsParent) {
