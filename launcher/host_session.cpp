@@ -11,4 +11,8 @@ bool HostSession::run_until(const std::function<bool()>& done) {
     return run_until_done(session_.scheduler(), done, "the session");
 }
 
+void end_host_task(HostSession& session) {
+    PostAppMessage(GetWindowTask(session.shell().window()), WM_QUIT, 0, 0);
+}
+
 }  // namespace launcher

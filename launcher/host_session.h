@@ -27,6 +27,10 @@ class HostSession {
     velora_host::HostShell shell_;
 };
 
+// Posts a quit to the host's task: it ends a saver's run or a modal dialog there, and then the
+// host's task.
+void end_host_task(HostSession& session);
+
 // Runs one of the package's commands in the current directory; its exit code.
 int run_package_command(const Options& options);
 

@@ -29,24 +29,6 @@ bool parse_drive(const std::string& value, platform::DriveMapping& drive, std::s
     return true;
 }
 
-// dialog MODULE NAME-OR-NUMBER [--png FILE], from the module's name on.
-std::optional<Options> parse_dialog(const std::vector<std::string>& arguments, size_t at,
-                                    Options options, std::string& error) {
-    const size_t left = arguments.size() - at;
-    const bool with_png = left == 4 && arguments[at + 2] == "--png";
-    if (left != 2 && !with_png) {
-        error = "dialog expects a module, a template name or number, and optionally --png FILE";
-        return std::nullopt;
-    }
-    options.action = Action::Dialog;
-    options.program = arguments[at];
-    options.dialog = arguments[at + 1];
-    if (with_png) {
-        options.png = std::filesystem::absolute(arguments[at + 3]);
-    }
-    return options;
-}
-
 }  // namespace
 
 std::string usage_text() {
@@ -65,16 +47,40 @@ std::string usage_text() {
     text +=
         "  exec PROGRAM [TAIL]   start a program module by its 8.3 name (e.g. TESTPROG.EXE)\n"
         "                        with TAIL as its command tail, exactly as given\n"
-        "  dialog MODULE NAME [--png FILE]\n"
-        "                        show dialog template NAME (or number) of MODULE in a\n"
-        "                        window, or draw it headless into the PNG file FILE\n"
+        "  dialog MODULE NAME    show dialog template NAME (or number) of MODULE\n"
+        "  dialog --message-box TEXT [--caption C] [--style N]\n"
+        "                        show a message box; N is its MB_ flags, e.g. 0x31 for OK and\n"
+        "                        Cancel with the exclamation icon (default 0: OK); without\n"
+        "                        a caption it shows \"Error\"\n"
+        "  dialog --open-file [[DESCRIPTION|]PATTERNS ...]\n"
+        "                        show the open-file dialog over drive C: with these file\n"
+        "                        types, e.g. \"Text files|*.txt;*.doc\" (default *.*)\n"
+        "                        A dialog opens in a window (twice its size) and says what\n"
+        "                        the user answered; with --png FILE it is drawn headless\n"
+        "                        into the PNG file instead\n"
         "  saver                 list the screen-saver modules with their titles and flags\n"
+        "  saver NAME [--fullscreen] [--size WxH] [--depth 8|4|1|24] [--desktop IMAGE.png]\n"
+        "                        run a screen saver in a window of the screen's size (640x480\n"
+        "                        unless told) on the real clock, from the picture given (else\n"
+        "                        the desktop's colour), until a key, a click, a mouse move or\n"
+        "                        closing the window; a module that stops by itself leaves its\n"
+        "                        last picture up until then. --fullscreen covers the monitor\n"
+        "                        with the screen, scaled to fit with its proportions kept\n"
         "  saver NAME --png OUT.png [--seconds S | --frames N] [--every K] [--seed N]\n"
         "        [--size WxH] [--depth 8|4|1|24] [--desktop IMAGE.png]\n"
         "                        run a screen saver without a display on the virtual clock\n"
         "                        (1 ms per continue call; 10 s unless told) from the picture\n"
         "                        given (else the desktop's colour); write the last frame,\n"
         "                        and every K calls a numbered one (OUT-0001.png ...)\n"
+        "  saver NAME --config [--png FILE]\n"
+        "                        the screen saver's settings dialog in a window (OK stores\n"
+        "                        the settings), or drawn headless into FILE\n"
+        "\n"
+        "Pictures from the window (velora dialog ..., velora saver NAME [--config]):\n"
+        "  --screenshot FILE.png [--after MS]\n"
+        "                        once MS milliseconds have passed (1000 unless told) save\n"
+        "                        the window's pixels to FILE.png and end the run (status 0);\n"
+        "                        a dialog is cancelled, nothing is stored\n"
         "\n"
         "Options:\n"
         "  --drive X=DIR         show host directory DIR as drive X: (repeatable);\n"
@@ -142,11 +148,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }
-    if (arguments[i] == "dialog") {
-        return parse_dialog(arguments, i + 1, options, error);
-    }
-    if (arguments[i] == "saver") {
-        options.action = Action::Saver;
+    if (arguments[i] == "dialog" || arguments[i] == "saver") {
+        options.action = arguments[i] == "dialog" ? Action::Dialog : Action::Saver;
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }

@@ -16,7 +16,7 @@ enum class Action {
     Exec,           // a program module with a raw command tail
     Command,        // one of the package's commands with its arguments
     CommandWindow,  // the interactive command window
-    Dialog,         // one dialog template of a module
+    Dialog,         // a dialog, with the arguments after "dialog"
     Saver,          // the screen savers, with the arguments after "saver"
 };
 
@@ -25,12 +25,10 @@ struct Options {
     std::vector<platform::DriveMapping> drives;  // C: is added for the current directory if absent
     std::optional<std::filesystem::path> state_dir;
     std::optional<std::filesystem::path> package_dir;
-    std::string program;  // Exec, Dialog: the module's 8.3 file name; Command: the command's name
+    std::string program;  // Exec: the module's 8.3 file name; Command: the command's name
     std::string tail;     // Exec: its command tail, exactly as given
-    std::vector<std::string> arguments;        // Command, Saver: the arguments after it as given
-    std::string dialog;                        // Dialog: the template's name or number
-    std::optional<std::filesystem::path> png;  // Dialog: draw headless into this file
-    bool headless = false;                     // no window even where a display is available
+    std::vector<std::string> arguments;  // Command, Dialog, Saver: the arguments after it as given
+    bool headless = false;               // no window even where a display is available
 };
 
 // Parses the arguments; on a mistake, fills `error` with one line for the user.

@@ -4,6 +4,7 @@
 
 #include "launcher/host_session.h"
 #include "launcher/saver_headless.h"
+#include "launcher/saver_on_screen.h"
 #include "launcher/session_setup.h"
 #include "standins/velora/saver/saver_catalog.h"
 
@@ -53,10 +54,7 @@ int run_saver_command(const Options& options) {
         return configure_saver(options, *saver);
     }
     if (!saver->png) {
-        std::fprintf(stderr,
-                     "velora: showing a screen saver in a window is not available yet; render "
-                     "it to files with --png OUT.png\n");
-        return 2;
+        return show_saver_on_screen(options, *saver);
     }
     return render_saver_headless(options, *saver);
 }

@@ -1,10 +1,12 @@
 #include <cstdio>
 
 #include "gdi/core/display_config.h"
-#include "launcher/dialog_viewer.h"
+#include "launcher/desktop_picture.h"
 #include "launcher/host_session.h"
 #include "launcher/saver_command.h"
+#include "launcher/screen_png.h"
 #include "launcher/session_setup.h"
+#include "launcher/window_run.h"
 #include "standins/velora/saver/saver_dialog.h"
 
 namespace launcher {
@@ -19,6 +21,7 @@ struct Configuring {
 };
 
 void configure_in_host(const SaverOptions& saver, HWND owner, Configuring& configuring) {
+    paint_desktop_colour();
     std::optional<velora_host::SaverLibrary> library =
         velora_host::SaverLibrary::load("Z:\\" + saver.module, configuring.failure);
     if (library) {
@@ -39,19 +42,44 @@ bool save_dialog(HostSession& session, const SaverOptions& saver, Configuring& c
     }
     bool saved = save_screen_when_idle(current, *saver.png);
     // A quit ends the modal dialog as cancelled; the host shell ends with it.
-    PostAppMessage(GetWindowTask(session.shell().window()), WM_QUIT, 0, 0);
+    end_host_task(session);
     current.scheduler().run_until_idle();
     return saved;
+}
+
+// In the window; a screenshot ends the dialog as cancelled.
+bool show_dialog_in_window(HostSession& session, const SaverOptions& saver,
+                           const Configuring& configuring) {
+    return show_in_window(platform::Session::current(),
+                          {.scale = dialog_window_scale,
+                           .screenshot = saver.screenshot,
+                           .finished = [&configuring] { return configuring.done; },
+                           .end = [&session] { end_host_task(session); }});
+}
+
+void report_shown(const SaverOptions& saver, const Configuring& configuring) {
+    if (saver.png || saver.screenshot.file) {
+        const std::filesystem::path& file = saver.png ? *saver.png : *saver.screenshot.file;
+        std::printf("%s: settings dialog drawn; wrote %s\n", saver.module.c_str(), file.c_str());
+    } else {
+        std::printf("%s: %s\n", saver.module.c_str(),
+                    configuring.end == velora_host::SaverDialogEnd::Confirmed
+                        ? "settings stored"
+                        : "settings left as they were");
+    }
 }
 
 }  // namespace
 
 int configure_saver(const Options& options, const SaverOptions& saver) {
+    const bool headless = saver.png.has_value();
+    if (!headless && !display_available(options, "velora saver " + saver.module + " --config")) {
+        return 1;
+    }
     std::optional<platform::SessionConfig> config = prepared_session_config(options);
     if (!config) {
         return 1;
     }
-    const bool headless = saver.png.has_value();
     if (headless) {
         // A picture is drawn the same way every time.
         config->clock = platform::ClockMode::Virtual;
@@ -59,15 +87,13 @@ int configure_saver(const Options& options, const SaverOptions& saver) {
     }
     HostSession session(*config);
     platform::Session& current = platform::Session::current();
-    if (headless) {
-        current.service<platform::gdi::DisplaySetup>().configure(
-            {.format = saver.depth, .width = saver.width, .height = saver.height});
-    }
+    current.service<platform::gdi::DisplaySetup>().configure(
+        {.format = saver.depth, .width = saver.width, .height = saver.height});
     Configuring configuring;
     session.shell().in_host_task(
         [&] { configure_in_host(saver, session.shell().window(), configuring); });
     bool shown = headless ? save_dialog(session, saver, configuring)
-                          : show_in_window(current, [&configuring] { return configuring.done; });
+                          : show_dialog_in_window(session, saver, configuring);
     if (!configuring.failure.empty()) {
         std::fprintf(stderr, "velora: %s\n", configuring.failure.c_str());
         return 1;
@@ -75,15 +101,7 @@ int configure_saver(const Options& options, const SaverOptions& saver) {
     if (!shown) {
         return 1;
     }
-    if (headless) {
-        std::printf("%s: settings dialog drawn; wrote %s\n", saver.module.c_str(),
-                    saver.png->c_str());
-    } else {
-        std::printf("%s: %s\n", saver.module.c_str(),
-                    configuring.end == velora_host::SaverDialogEnd::Confirmed
-                        ? "settings stored"
-                        : "settings left as they were");
-    }
+    report_shown(saver, configuring);
     return 0;
 }
 

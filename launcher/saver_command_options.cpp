@@ -1,31 +1,22 @@
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <iterator>
 
 #include "gdi/core/display_config.h"
+#include "launcher/option_values.h"
 #include "launcher/saver_command.h"
 
 namespace launcher {
 
 namespace {
 
-std::optional<uint32_t> number(const std::string& text) {
-    uint32_t value = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 bool parse_size(const std::string& text, SaverOptions& options) {
     size_t x = text.find_first_of("xX");
     if (x == std::string::npos) {
         return false;
     }
-    std::optional<uint32_t> width = number(text.substr(0, x));
-    std::optional<uint32_t> height = number(text.substr(x + 1));
+    std::optional<uint32_t> width = whole_number(text.substr(0, x));
+    std::optional<uint32_t> height = whole_number(text.substr(x + 1));
     if (!width || !height || *width < 1 || *height < 1 ||
         *width > uint32_t(platform::gdi::max_screen_width) ||
         *height > uint32_t(platform::gdi::max_screen_height)) {
@@ -65,7 +56,7 @@ std::string module_file(const std::string& name) {
 // A count option: a positive number.
 bool parse_count(const std::string& option, const std::string& text,
                  std::optional<uint32_t>& target, std::string& error, uint32_t least = 1) {
-    target = number(text);
+    target = whole_number(text);
     if (!target || *target < least) {
         error = option + " expects a whole number" + (least ? " above 0" : "") + " (got \"" + text +
                 "\")";
@@ -78,12 +69,16 @@ const char* const value_options[] = {"--png",  "--seconds", "--frames", "--every
                                      "--seed", "--size",    "--depth",  "--desktop"};
 
 bool takes_value(const std::string& option) {
-    return std::find(std::begin(value_options), std::end(value_options), option) !=
-           std::end(value_options);
+    return is_screenshot_option(option) ||
+           std::find(std::begin(value_options), std::end(value_options), option) !=
+               std::end(value_options);
 }
 
 bool apply_value(const std::string& option, const std::string& value, SaverOptions& options,
                  std::string& error) {
+    if (is_screenshot_option(option)) {
+        return apply_screenshot_option(option, value, options.screenshot, error);
+    }
     if (option == "--png" || option == "--desktop") {
         (option == "--png" ? options.png : options.desktop) = value;
         return true;
@@ -111,6 +106,21 @@ bool apply_value(const std::string& option, const std::string& value, SaverOptio
         return false;
     }
     options.depth = *format;
+    return true;
+}
+
+// The counts and the seed steer a headless run on the virtual clock; the window's run is on the
+// real clock, and a settings dialog is no run.
+bool check_window_options(const SaverOptions& options, std::string& error) {
+    const bool headless_only = options.seconds || options.frames || options.every || options.seed;
+    if (headless_only && (!options.png || options.config)) {
+        error = "--seconds, --frames, --every and --seed are for a headless run with --png";
+        return false;
+    }
+    if (options.fullscreen && (options.png || options.config)) {
+        error = "--fullscreen is for a run in the window (not with --png or --config)";
+        return false;
+    }
     return true;
 }
 
@@ -145,8 +155,12 @@ std::optional<SaverOptions> parse_saver_options(const std::vector<std::string>& 
         error = "give --seconds or --frames, not both";
         return std::nullopt;
     }
-    if (options.module.empty() && options.png) {
-        error = "--png needs a module name (velora saver NAME --png OUT.png)";
+    if (options.module.empty() && (options.png || options.screenshot.file)) {
+        error = "--png and --screenshot need a module name (velora saver NAME --png OUT.png)";
+        return std::nullopt;
+    }
+    if (!check_screenshot_request(options.screenshot, options.png.has_value(), error) ||
+        !check_window_options(options, error)) {
         return std::nullopt;
     }
     return options;

@@ -4,12 +4,11 @@
 #include <cstdio>
 
 #include "display/headless_display.h"
-#include "display/png_file.h"
 #include "gdi/core/display_config.h"
 #include "kernel/core/session_clock.h"
 #include "launcher/host_session.h"
+#include "launcher/saver_start.h"
 #include "launcher/session_setup.h"
-#include "standins/velora/saver/saver_run.h"
 
 namespace launcher {
 
@@ -22,33 +21,6 @@ std::filesystem::path numbered(const std::filesystem::path& png, uint32_t number
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%04u", number);
     return png.parent_path() / (png.stem().string() + suffix + png.extension().string());
-}
-
-// The picture stretched over the whole screen, in the screen's colours.
-std::optional<std::string> paint_desktop(const std::filesystem::path& image) {
-    std::optional<platform::display::Frame> frame = platform::display::read_png(image);
-    if (!frame) {
-        return "cannot read " + image.string() + " as a PNG image";
-    }
-    size_t stride = (size_t(frame->width) * 3 + 3) & ~size_t(3);
-    std::vector<uint8_t> rows(stride * size_t(frame->height));
-    for (int32_t y = 0; y < frame->height; ++y) {
-        uint8_t* row = &rows[size_t(frame->height - 1 - y) * stride];
-        for (int32_t x = 0; x < frame->width; ++x) {
-            platform::gdi::Rgb colour = frame->at(x, y);
-            row[x * 3] = colour.blue;
-            row[x * 3 + 1] = colour.green;
-            row[x * 3 + 2] = colour.red;
-        }
-    }
-    BITMAPINFO info{};
-    info.bmiHeader = {
-        sizeof(BITMAPINFOHEADER), frame->width, frame->height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    HDC screen = GetDC(HWND());
-    StretchDIBits(screen, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 0, 0,
-                  frame->width, frame->height, rows.data(), &info, DIB_RGB_COLORS, SRCCOPY);
-    ReleaseDC(HWND(), screen);
-    return std::nullopt;
 }
 
 // The continue callback's script: moves the clock, writes the numbered frames, ends the run.
@@ -90,36 +62,6 @@ uint32_t seed_from_real_time() {
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-// Without a picture the saver starts on an empty desktop, as the system shows it.
-void paint_desktop_colour() {
-    HDC screen = GetDC(HWND());
-    HBRUSH desktop = CreateSolidBrush(GetSysColor(COLOR_BACKGROUND));
-    RECT all{0, 0, int16_t(GetSystemMetrics(SM_CXSCREEN)), int16_t(GetSystemMetrics(SM_CYSCREEN))};
-    FillRect(screen, &all, desktop);
-    DeleteObject(desktop);
-    ReleaseDC(HWND(), screen);
-}
-
-// In the host's task: the starting picture, the module's load, its run from the seed.
-std::optional<velora_host::SaverRunResult> run_in_host(const SaverOptions& saver, uint32_t seed,
-                                                       HeadlessScript& script,
-                                                       std::string& failure) {
-    if (!saver.desktop) {
-        paint_desktop_colour();
-    } else if (std::optional<std::string> unpainted = paint_desktop(*saver.desktop)) {
-        failure = *unpainted;
-        return std::nullopt;
-    }
-    std::optional<velora_host::SaverLibrary> library =
-        velora_host::SaverLibrary::load("Z:\\" + saver.module, failure);
-    if (!library) {
-        return std::nullopt;
-    }
-    platform::Session::current().service<platform::SessionClock>().set_ticks(seed);
-    return velora_host::run_saver(
-        *library, {[&script](uint32_t call) { return script.keep_going(call); }}, failure);
-}
-
 }  // namespace
 
 int render_saver_headless(const Options& options, const SaverOptions& saver) {
@@ -144,7 +86,8 @@ int render_saver_headless(const Options& options, const SaverOptions& saver) {
     std::optional<velora_host::SaverRunResult> result;
     bool done = false;
     session.shell().in_host_task([&] {
-        result = run_in_host(saver, seed, script, failure);
+        result = start_saver_run(
+            saver, seed, {[&script](uint32_t call) { return script.keep_going(call); }}, failure);
         done = true;
     });
     if (!session.run_until([&done] { return done; })) {

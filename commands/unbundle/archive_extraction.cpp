@@ -23,7 +23,7 @@ static int full_member_path(const char* relative, char* path) {
 }
 
 static void report_skipped(const char* why, const char* name) {
-    char message[200];
+    char message[320];
     std::snprintf(message, sizeof message, "Member skipped, %s: %s", why, host_display_name(name));
     host_error(message);
 }

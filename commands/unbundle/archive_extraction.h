@@ -1,6 +1,6 @@
 // The extraction form: every member into the current directory, then the totals.
 #pragma once
 
-#include "tar_archive.h"
+#include "member_reader.h"
 
 void extract_archive(TarArchive* archive);

@@ -1,6 +1,6 @@
 // The listing form: one line per member, then the totals.
 #pragma once
 
-#include "tar_archive.h"
+#include "member_reader.h"
 
 void list_archive(TarArchive* archive, const char* archive_path);

@@ -4,13 +4,13 @@
 
 #include "hostlink/hostlink.h"
 
-static void report_damage(const char* what, const char* name) {
-    char message[200];
+void report_damage(const char* what, const char* name) {
+    char message[320];
     std::snprintf(message, sizeof message, "Damaged archive: %s%s", what, host_display_name(name));
     host_error(message);
 }
 
-int read_member(TarArchive* archive, TarMember* member) {
+int read_header(TarArchive* archive, TarMember* member) {
     char header[TAR_BLOCK];
     UINT done = 0;
     if (dos_read(archive->handle, header, TAR_BLOCK, &done) != 0 || done == 0) {

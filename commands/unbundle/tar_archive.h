@@ -1,9 +1,10 @@
-// Walking an open archive member by member, with the host's progress indicator following the
+// Walking an open archive block by block, with the host's progress indicator following the
 // position in the archive.
 #pragma once
 
 #include <cstdint>
 
+#include "member_description.h"
 #include "tar_header.h"
 
 struct TarArchive {
@@ -11,15 +12,21 @@ struct TarArchive {
     int handle;
     uint32_t length;
     uint32_t position;
+    MemberDescription global;  // from global extended headers, for every later member
+    MemberDescription next;    // from the headers in front of the next member
+    int awaiting_member;       // 1 once a header has described a member still to come
 };
 
-// Reads the next header: 1 for a member, 0 at the end of the archive (the end of the file, a
-// read error or a header starting with NUL), -1 when the file ends inside a header, which is
-// reported as damage.
-int read_member(TarArchive* archive, TarMember* member);
+// Reads the next 512-byte header: 1 for a header, 0 at the end of the archive (the end of the
+// file, a read error or a header starting with NUL), -1 when the file ends inside a header,
+// which is reported as damage. The member's path is not formed.
+int read_header(TarArchive* archive, TarMember* member);
 
 // The zero bytes that follow a member's data up to the next 512-byte boundary.
 int32_t member_padding(int32_t size);
+
+// Reports "Damaged archive: <what><name>".
+void report_damage(const char* what, const char* name);
 
 // 1 when the member's data lies inside the archive; otherwise the damage is reported and the
 // archive cannot be walked further.

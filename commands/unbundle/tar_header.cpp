@@ -9,6 +9,10 @@ static const int TIME_OFFSET = 136;
 static const int NUMBER_LENGTH = 12;
 static const int TYPE_OFFSET = 156;
 static const int LINK_OFFSET = 157;
+static const int MAGIC_OFFSET = 257;
+static const int PREFIX_OFFSET = 345;
+// The POSIX magic with its NUL; the older form "ustar  " keeps other fields where the prefix is.
+static const char POSIX_MAGIC[] = "ustar";
 
 static int is_white_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -35,17 +39,40 @@ int32_t parse_octal(const char* field, int length) {
     return static_cast<int32_t>(value);
 }
 
-// A text field that fills its whole width has no NUL of its own.
-static void copy_text_field(char* to, const char* field) {
-    std::memcpy(to, field, TAR_NAME_LENGTH);
-    to[TAR_NAME_LENGTH] = '\0';
+// A text field that fills its whole width has no NUL of its own; the text is appended at `to`
+// and its length returned.
+static int append_text_field(char* to, const char* field, int width) {
+    const char* end = static_cast<const char*>(std::memchr(field, '\0', width));
+    int length = end ? static_cast<int>(end - field) : width;
+    std::memcpy(to, field, length);
+    to[length] = '\0';
+    return length;
+}
+
+static void decode_name(const char* header, char* name) {
+    int prefix_length = 0;
+    if (std::memcmp(header + MAGIC_OFFSET, POSIX_MAGIC, sizeof POSIX_MAGIC) == 0) {
+        prefix_length = append_text_field(name, header + PREFIX_OFFSET, TAR_PREFIX_LENGTH);
+        if (prefix_length > 0) {
+            name[prefix_length++] = '/';
+        }
+    }
+    append_text_field(name + prefix_length, header, TAR_NAME_LENGTH);
 }
 
 void decode_header(const char* header, TarMember* member) {
-    copy_text_field(member->name, header);
-    copy_text_field(member->link_target, header + LINK_OFFSET);
+    decode_name(header, member->name);
+    append_text_field(member->link_target, header + LINK_OFFSET, TAR_NAME_LENGTH);
     member->type_flag = header[TYPE_OFFSET];
     member->size = parse_octal(header + SIZE_OFFSET, NUMBER_LENGTH);
     member->time = parse_octal(header + TIME_OFFSET, NUMBER_LENGTH);
+}
+
+int is_describing_header(char type_flag) {
+    return type_flag == TYPE_LONG_NAME || type_flag == TYPE_LONG_LINK ||
+           type_flag == TYPE_EXTENDED || type_flag == TYPE_GLOBAL_EXTENDED;
+}
+
+void form_path_of_member(TarMember* member) {
     member->is_directory = form_member_path(member->name, member->path);
 }

@@ -5,13 +5,23 @@
 
 inline constexpr int TAR_BLOCK = 512;
 inline constexpr int TAR_NAME_LENGTH = 100;
+inline constexpr int TAR_PREFIX_LENGTH = 155;
+// Names and link targets of up to 4095 bytes, the longest path a host file system takes; longer
+// ones come only from the long-name and extended headers, never from the header fields.
+inline constexpr int MEMBER_NAME_SIZE = 4096;
 // Every converted component is at most one character longer than the component, and each
-// separator stands for at least one "/", so a path formed from a 100-byte name stays below 200.
-inline constexpr int MEMBER_PATH_SIZE = 200;
+// separator stands for at least one "/", so a path formed from a name stays below twice its size.
+inline constexpr int MEMBER_PATH_SIZE = 2 * MEMBER_NAME_SIZE;
+
+// The type flags of the headers that describe the member after them instead of being members.
+inline constexpr char TYPE_LONG_NAME = 'L';
+inline constexpr char TYPE_LONG_LINK = 'K';
+inline constexpr char TYPE_EXTENDED = 'x';
+inline constexpr char TYPE_GLOBAL_EXTENDED = 'g';
 
 struct TarMember {
-    char name[TAR_NAME_LENGTH + 1];  // the raw member name, cut at its field's end
-    char link_target[TAR_NAME_LENGTH + 1];
+    char name[MEMBER_NAME_SIZE];  // the raw member name, with the ustar prefix in front of it
+    char link_target[MEMBER_NAME_SIZE];
     char type_flag;
     int32_t size;  // -1 when the field is not an octal number
     int32_t time;  // seconds since 1970
@@ -24,5 +34,12 @@ struct TarMember {
 // a NUL or white space.
 int32_t parse_octal(const char* field, int length);
 
-// Fills the member from a 512-byte header block.
+// Fills the member's name, link target, type, size and time from a 512-byte header block. A
+// POSIX ustar header's prefix field is joined to the name with a "/".
 void decode_header(const char* header, TarMember* member);
+
+// 1 for the long-name and extended headers, which are no members of their own.
+int is_describing_header(char type_flag);
+
+// Forms the member's DOS path and directory mark from its (final) name.
+void form_path_of_member(TarMember* member);

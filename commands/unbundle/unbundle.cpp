@@ -56,7 +56,10 @@ static int tar_archive_name(char* path) {
 static void walk_archive(int handle, const char* path) {
     DWORD length = 0;
     dos_filelength(handle, &length);
-    TarArchive archive = {path, handle, length, 0};
+    TarArchive archive = {};
+    archive.path = path;
+    archive.handle = handle;
+    archive.length = length;
     host_progress_start(static_cast<int32_t>(length));
     if (list_only) {
         list_archive(&archive, path);

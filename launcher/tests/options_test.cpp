@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "launcher/options.h"
 
 namespace launcher {
@@ -20,21 +18,13 @@ TEST(LauncherOptionsTest, ExecTakesTheProgramAndItsTailVerbatim) {
     EXPECT_EQ(options->tail, "4660 ");
 }
 
-TEST(LauncherOptionsTest, DialogTakesAModuleATemplateAndOptionallyAPicture) {
+TEST(LauncherOptionsTest, DialogTakesTheArgumentsAfterIt) {
     std::string error;
-    std::optional<Options> shown = parse({"dialog", "FADE.SAV", "1"}, error);
+    std::optional<Options> shown = parse({"--headless", "dialog", "FADE.SAV", "1"}, error);
     ASSERT_TRUE(shown) << error;
     EXPECT_EQ(shown->action, Action::Dialog);
-    EXPECT_EQ(shown->program, "FADE.SAV");
-    EXPECT_EQ(shown->dialog, "1");
-    EXPECT_FALSE(shown->png.has_value());
-    std::optional<Options> drawn =
-        parse({"dialog", "VELLIB.DLL", "CHOOSEICON", "--png", "a.png"}, error);
-    ASSERT_TRUE(drawn) << error;
-    EXPECT_EQ(drawn->png, std::filesystem::absolute("a.png"));
-    EXPECT_FALSE(parse({"dialog", "FADE.SAV"}, error));
-    EXPECT_NE(error.find("dialog expects a module"), std::string::npos);
-    EXPECT_FALSE(parse({"dialog", "FADE.SAV", "1", "--pgn", "a.png"}, error));
+    EXPECT_TRUE(shown->headless);
+    EXPECT_EQ(shown->arguments, (std::vector<std::string>{"FADE.SAV", "1"}));
 }
 
 TEST(LauncherOptionsTest, DrivesMapLettersToDirectories) {

@@ -34,6 +34,20 @@ TEST(SaverCommandOptionsTest, ReadsEveryOptionOfAHeadlessRun) {
     EXPECT_EQ(saver->desktop, std::filesystem::path("desk.png"));
 }
 
+TEST(SaverCommandOptionsTest, ReadsEveryOptionOfARunInTheWindow) {
+    std::string error;
+    std::optional<SaverOptions> saver = parse_saver_options(
+        {"worms", "--fullscreen", "--size", "320x200", "--screenshot", "w.png", "--after", "2000"},
+        error);
+    ASSERT_TRUE(saver) << error;
+    EXPECT_EQ(saver->module, "WORMS.SAV");
+    EXPECT_TRUE(saver->fullscreen);
+    EXPECT_FALSE(saver->png);
+    EXPECT_EQ(saver->screenshot.file, std::filesystem::path("w.png"));
+    EXPECT_EQ(saver->screenshot.delay_ms(), 2000u);
+    EXPECT_EQ(saver->width, 320);
+}
+
 TEST(SaverCommandOptionsTest, DefaultsToTheBootScreenAndNamesModulesByTheirFile) {
     std::string error;
     std::optional<SaverOptions> saver = parse_saver_options({"Fade.sav"}, error);
@@ -62,7 +76,14 @@ TEST(SaverCommandOptionsTest, MistakesGiveOneClearLine) {
         {{"fade", "--depth", "16"}, "--depth expects 8, 4, 1 or 24 (got \"16\")"},
         {{"fade", "--blur"}, "unknown saver option --blur"},
         {{"fade", "flash"}, "saver expects one module name"},
-        {{"--png", "o.png"}, "--png needs a module name"},
+        {{"--png", "o.png"}, "--png and --screenshot need a module name"},
+        {{"--screenshot", "o.png"}, "--png and --screenshot need a module name"},
+        {{"fade", "--frames", "30"}, "are for a headless run with --png"},
+        {{"fade", "--seed", "3", "--config", "--png", "o.png"}, "are for a headless run"},
+        {{"fade", "--png", "o.png", "--fullscreen"}, "--fullscreen is for a run in the window"},
+        {{"fade", "--config", "--fullscreen"}, "--fullscreen is for a run in the window"},
+        {{"fade", "--png", "o.png", "--screenshot", "s.png"}, "not both"},
+        {{"fade", "--after", "10"}, "--after needs --screenshot"},
     };
     for (const Case& c : cases) {
         std::string error;

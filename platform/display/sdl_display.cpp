@@ -9,10 +9,10 @@ namespace platform::display {
 
 SdlDisplay::SdlDisplay(Session& session) : session_(session) {}
 
-std::optional<std::string> SdlDisplay::open(int scale) {
+std::optional<std::string> SdlDisplay::open(int scale, WindowMode mode) {
     const gdi::Surface& screen = session_.service<gdi::Screen>().surface();
     std::string error;
-    window_ = SdlWindow::open(screen.width(), screen.height(), scale, error);
+    window_ = SdlWindow::open(screen.width(), screen.height(), scale, mode, error);
     if (!window_) {
         return error;
     }
@@ -36,6 +36,8 @@ bool SdlDisplay::pump_input() {
     for (const WindowInput& event : window_->take_input()) {
         if (event.kind == WindowInput::Kind::Key) {
             input.key(event.virtual_key, event.down);
+        } else if (event.kind == WindowInput::Kind::Pointer) {
+            input.place_cursor(event.point);
         } else {
             input.mouse(event.message, event.point);
         }
@@ -50,10 +52,11 @@ RunResult SdlDisplay::drive(const std::function<bool()>& stop) {
     RunResult result = scheduler.run_interactive(
         [&] { return closed || (stop && stop()); },
         [&](uint32_t timeout_ms) {
-            auto now = std::chrono::steady_clock::now();
-            if (now - last_present_ >= frame_interval) {
+            // Counted from the end of the last frame, so that however long capturing a frame
+            // takes, the tasks get the time between frames.
+            if (std::chrono::steady_clock::now() - last_present_ >= frame_interval) {
                 present();
-                last_present_ = now;
+                last_present_ = std::chrono::steady_clock::now();
             }
             closed = !pump_input();
             if (timeout_ms > 0 && !closed) {

@@ -25,7 +25,7 @@ class SdlDisplay {
     explicit SdlDisplay(Session& session);
 
     // An error message when no window could be opened.
-    std::optional<std::string> open(int scale);
+    std::optional<std::string> open(int scale, WindowMode mode = WindowMode::Windowed);
     bool is_open() const { return window_ != nullptr; }
     // Hands the screen as it looks now to the window; does not wait for it to be shown.
     void present();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "display/png_file.h"
+#include "display/screen_area.h"
 #include "display/sdl_keys.h"
 #include "win16/input.h"
 
@@ -49,15 +50,16 @@ std::optional<UINT> button_message(uint8_t button, bool down) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(int width, int height, int scale)
-    : width_(width), height_(height), scale_(scale) {}
+SdlWindow::SdlWindow(int width, int height, int scale, WindowMode mode)
+    : width_(width), height_(height), scale_(scale), mode_(mode) {}
 
-std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int scale, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int scale, WindowMode mode,
+                                           std::string& error) {
     if (width <= 0 || height <= 0 || scale < 1 || scale > 3) {
         error = "window size or scale out of range";
         return nullptr;
     }
-    std::unique_ptr<SdlWindow> window(new SdlWindow(width, height, scale));
+    std::unique_ptr<SdlWindow> window(new SdlWindow(width, height, scale, mode));
     window->thread_ = std::thread([raw = window.get()] { raw->run(); });
     std::unique_lock lock(window->mutex_);
     window->changed_.wait(lock, [&] { return window->state_ != State::Starting; });
@@ -122,8 +124,10 @@ bool SdlWindow::create(std::string& error) {
     }
     sdl_ = std::make_unique<Sdl>();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    sdl_->window = SDL_CreateWindow("Velora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    width_ * scale_, height_ * scale_, 0);
+    const bool full_screen = mode_ == WindowMode::FullScreen;
+    sdl_->window =
+        SDL_CreateWindow("Velora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
+                         height_ * scale_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (sdl_->window) {
         sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
     }
@@ -176,18 +180,7 @@ void SdlWindow::run() {
         }
         render();
         if (shot) {
-            Frame window{width_ * scale_, height_ * scale_, {}};
-            std::vector<uint8_t> pixels(size_t(window.width) * size_t(window.height) * 3);
-            std::optional<std::string> result;
-            if (SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(),
-                                     window.width * 3) != 0) {
-                result = std::string("cannot read the window: ") + SDL_GetError();
-            } else {
-                for (size_t i = 0; i < pixels.size(); i += 3) {
-                    window.pixels.push_back({pixels[i], pixels[i + 1], pixels[i + 2]});
-                }
-                result = write_png(window, *shot);
-            }
+            std::optional<std::string> result = save_pixels(*shot);
             std::lock_guard lock(mutex_);
             screenshot_result_ = result;
             screenshot_done_ = true;
@@ -200,13 +193,40 @@ void SdlWindow::run() {
 
 void SdlWindow::render() {
     SDL_RenderClear(sdl_->renderer);
-    SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
+    const ScreenArea area = shown_area();
+    const SDL_Rect shown{area.left, area.top, area.width, area.height};
+    SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &shown);
     SDL_RenderPresent(sdl_->renderer);
+}
+
+ScreenArea SdlWindow::shown_area() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdl_->window, &width, &height);
+    return fit_screen(width_, height_, width, height);
+}
+
+// The whole window as rendered, the letterbox bars of a full-screen window included.
+std::optional<std::string> SdlWindow::save_pixels(const std::filesystem::path& path) {
+    Frame window{0, 0, {}};
+    if (SDL_GetRendererOutputSize(sdl_->renderer, &window.width, &window.height) != 0) {
+        return std::string("cannot measure the window: ") + SDL_GetError();
+    }
+    std::vector<uint8_t> pixels(size_t(window.width) * size_t(window.height) * 3);
+    if (SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(),
+                             window.width * 3) != 0) {
+        return std::string("cannot read the window: ") + SDL_GetError();
+    }
+    for (size_t i = 0; i < pixels.size(); i += 3) {
+        window.pixels.push_back({pixels[i], pixels[i + 1], pixels[i + 2]});
+    }
+    return write_png(window, path);
 }
 
 void SdlWindow::handle_events() {
     std::vector<WindowInput> arrived;
     bool closing = false;
+    const ScreenArea area = shown_area();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -220,24 +240,24 @@ void SdlWindow::handle_events() {
                         {WindowInput::Kind::Key, *key, event.type == SDL_KEYDOWN, 0, {}});
                 }
                 break;
+            case SDL_WINDOWEVENT:
+                pointer_entering_ =
+                    pointer_entering_ || event.window.event == SDL_WINDOWEVENT_ENTER;
+                break;
             case SDL_MOUSEMOTION:
                 arrived.push_back(
-                    {WindowInput::Kind::Mouse,
-                     0,
-                     false,
-                     WM_MOUSEMOVE,
-                     {int16_t(event.motion.x / scale_), int16_t(event.motion.y / scale_)}});
+                    {std::exchange(pointer_entering_, false) ? WindowInput::Kind::Pointer
+                                                             : WindowInput::Kind::Mouse,
+                     0, false, WM_MOUSEMOVE,
+                     screen_point(area, width_, height_, event.motion.x, event.motion.y)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (std::optional<UINT> message =
                         button_message(event.button.button, event.type == SDL_MOUSEBUTTONDOWN)) {
                     arrived.push_back(
-                        {WindowInput::Kind::Mouse,
-                         0,
-                         false,
-                         *message,
-                         {int16_t(event.button.x / scale_), int16_t(event.button.y / scale_)}});
+                        {WindowInput::Kind::Mouse, 0, false, *message,
+                         screen_point(area, width_, height_, event.button.x, event.button.y)});
                 }
                 break;
             default:

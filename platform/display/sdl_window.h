@@ -14,13 +14,20 @@
 #include <vector>
 
 #include "display/frame.h"
+#include "display/screen_area.h"
 #include "win16/geometry.h"
 #include "win16/types.h"
 
 namespace platform::display {
 
+// A window of its own size, or one covering the whole monitor (at the desktop's resolution: the
+// screen is scaled to fit, its proportions kept, with black bars where they differ).
+enum class WindowMode : uint8_t { Windowed, FullScreen };
+
 struct WindowInput {
-    enum class Kind : uint8_t { Key, Mouse } kind;
+    // Pointer: where the pointer is as it comes into the window (it appeared under the pointer,
+    // or the pointer was moved in): the mouse was there all along, so this is no move.
+    enum class Kind : uint8_t { Key, Mouse, Pointer } kind;
     int virtual_key = 0;
     bool down = false;
     UINT message = 0;  // WM_MOUSEMOVE, WM_LBUTTONDOWN …
@@ -29,9 +36,10 @@ struct WindowInput {
 
 class SdlWindow {
   public:
-    // A window of width × height screen pixels, each shown as scale × scale; null with the
-    // reason when no window can be opened (no display, say).
-    static std::unique_ptr<SdlWindow> open(int width, int height, int scale, std::string& error);
+    // A window of width × height screen pixels, each shown as scale × scale (full screen: as
+    // large as fits); null with the reason when no window can be opened (no display, say).
+    static std::unique_ptr<SdlWindow> open(int width, int height, int scale, WindowMode mode,
+                                           std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -42,19 +50,23 @@ class SdlWindow {
     void wait_for_input(std::chrono::milliseconds timeout);
     // Once the user closed the window.
     bool closed() const;
-    // Waits until the newest frame is on the window, then saves the window's pixels.
+    // Waits until the newest frame is on the window, then saves the window's pixels (full
+    // screen: the whole monitor's).
     std::optional<std::string> screenshot(const std::filesystem::path& path);
 
   private:
-    SdlWindow(int width, int height, int scale);
+    SdlWindow(int width, int height, int scale, WindowMode mode);
     void run();
     bool create(std::string& error);
     void render();
+    std::optional<std::string> save_pixels(const std::filesystem::path& path);
+    ScreenArea shown_area() const;
     void handle_events();
 
     const int width_;
     const int height_;
     const int scale_;
+    const WindowMode mode_;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -68,6 +80,7 @@ class SdlWindow {
     bool screenshot_done_ = false;
 
     // Used by the window's thread only.
+    bool pointer_entering_ = false;
     struct Sdl;
     std::unique_ptr<Sdl> sdl_;
     std::thread thread_;

@@ -83,6 +83,7 @@ class RawTerminal {
 TerminalConsole::TerminalConsole() {
     const char* no_colour = std::getenv("NO_COLOR");
     colour_ = isatty(STDOUT_FILENO) && !(no_colour && *no_colour);
+    progress_bar_ = isatty(STDERR_FILENO);
     g_interrupted = false;
     std::signal(SIGINT, on_interrupt);
 }
@@ -146,7 +147,7 @@ void TerminalConsole::progress_end() {
 }
 
 void TerminalConsole::draw_progress() {
-    if (progress_total_ <= 0 || !isatty(STDERR_FILENO)) {
+    if (progress_total_ <= 0 || !progress_bar_) {
         return;
     }
     int percent =

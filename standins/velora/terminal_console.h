@@ -45,6 +45,8 @@ class TerminalConsole final : public Console {
     void clear_progress();
 
     bool colour_;
+    // Whether stderr is a terminal, asked once: commands step the progress once per item.
+    bool progress_bar_;
     bool progress_shown_ = false;
     int32_t progress_total_ = 0;
     int32_t progress_done_ = 0;

@@ -3,7 +3,8 @@
 # output stays clean.
 
 velora_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
-                 libbenchmark-dev libpng-dev libsdl2-dev ncal xvfb xauth dos2unix jdupes)
+                 libbenchmark-dev libpng-dev libsdl2-dev ncal xvfb xauth dos2unix jdupes
+                 libarchive-tools)
 
 velora_missing_packages() {
     local package missing=()

@@ -1,9 +1,12 @@
-// libFuzzer target: any 512 bytes as a tar header. Decoding must stay inside its buffers, and the
-// member path must be a relative DOS path of 8.3 components with no "." or ".." among them.
+// libFuzzer target: the first 512 bytes as a tar header, the rest as the data of a long-name or
+// extended header in front of it (its first byte chooses which). Decoding and taking the records
+// must stay inside their buffers, and the member path must be a relative DOS path of 8.3
+// components with no "." or ".." among them.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "member_description.h"
 #include "member_time.h"
 #include "tar_header.h"
 
@@ -45,15 +48,43 @@ void check_path(const char* path) {
     }
 }
 
+const char DESCRIBING_TYPES[] = {TYPE_LONG_NAME, TYPE_LONG_LINK, TYPE_EXTENDED,
+                                 TYPE_GLOBAL_EXTENDED};
+
+// Takes `data` as the data of the describing header that its first byte chooses.
+void take_description(const char* data, int32_t length, MemberDescription* global,
+                      MemberDescription* next) {
+    char type = DESCRIBING_TYPES[static_cast<unsigned char>(data[0]) % 4];
+    ++data;
+    --length;
+    if (type == TYPE_LONG_NAME || type == TYPE_LONG_LINK) {
+        take_long_name(data, length, type, next);
+    } else {
+        take_extended_records(data, length, type == TYPE_EXTENDED ? next : global);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char header[TAR_BLOCK] = {};
     std::memcpy(header, data, size < sizeof header ? size : sizeof header);
-    TarMember member;
+    static TarMember member;
     decode_header(header, &member);
-    require(std::strlen(member.name) <= TAR_NAME_LENGTH);
+    require(std::strlen(member.name) <= TAR_PREFIX_LENGTH + 1 + TAR_NAME_LENGTH);
     require(std::strlen(member.link_target) <= TAR_NAME_LENGTH);
+    if (size > sizeof header) {
+        static MemberDescription global;
+        static MemberDescription next;
+        clear_description(&global);
+        clear_description(&next);
+        take_description(reinterpret_cast<const char*>(data) + sizeof header,
+                         static_cast<int32_t>(size - sizeof header), &global, &next);
+        apply_descriptions(&global, &next, &member);
+    }
+    require(std::strlen(member.name) < MEMBER_NAME_SIZE);
+    require(std::strlen(member.link_target) < MEMBER_NAME_SIZE);
+    form_path_of_member(&member);
     check_path(member.path);
     MemberDate shown;
     format_member_time(member.time, &shown);

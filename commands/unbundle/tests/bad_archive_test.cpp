@@ -20,6 +20,7 @@ class UnbundleBadArchiveTest : public UnbundleTest {
     std::vector<DamageCase> damage_cases() const {
         std::string good = tar_member({"good.txt", "fine"});
         std::string long_member = tar_member({"long.txt", std::string(1000, 'l')});
+        std::string next = tar_member({"next.txt", "never written"});
         return {
             {"cut inside the data", good + long_member.substr(0, 512 + 600),
              "Damaged archive: it ends inside long.txt"},
@@ -39,6 +40,29 @@ class UnbundleBadArchiveTest : public UnbundleTest {
              "Damaged archive: no readable size for " + std::string(100, '\xFF')},
             {"cut inside a header", good + tar_header({"next.txt"}).substr(0, 300),
              "Damaged archive: it ends inside a member header"},
+            {"long name beyond 64 KiB",
+             good + tar_member({"././@LongLink", std::string(70000, 'n'), 'L'}) + next + tar_end(),
+             "Damaged archive: a header of 70000 bytes, more than 65536, in ././@LongLink"},
+            {"long name beyond 4095 bytes",
+             good + tar_member(long_name_entry(std::string(5000, 'n'))) + next + tar_end(),
+             "Damaged archive: a name longer than 4095 bytes in ././@LongLink"},
+            {"extended size beyond 31 bits, as tar writes for 8 GiB and more",
+             good + tar_member(extended_entry({{"size", "9663676416"}})) +
+                 tar_member(with_size_field({"huge.img"}, std::string("00000000000\0", 12))) +
+                 tar_end(),
+             "Damaged archive: no readable size for huge.img"},
+            {"extended record with a bad length",
+             good + tar_member({"PaxHeaders/next", "99 path=x\n", 'x'}) + next + tar_end(),
+             "Damaged archive: a bad extended header record in PaxHeaders/next"},
+            {"extended header cut inside its data",
+             good + tar_member(extended_entry({{"path", std::string(200, 'p')}})).substr(0, 600),
+             "Damaged archive: it ends inside PaxHeaders/member"},
+            {"long name with no member after it",
+             good + tar_member(long_name_entry("orphan.txt")) + tar_end(),
+             "Damaged archive: it ends after the long name or extended header of a member"},
+            {"extended header at the end of the file",
+             good + tar_member(extended_entry({{"path", "orphan.txt"}})),
+             "Damaged archive: it ends after the long name or extended header of a member"},
         };
     }
 };
@@ -81,14 +105,21 @@ TEST_F(UnbundleBadArchiveTest, AnUnreadableSizeIsListedAsMinusOne) {
 }
 
 TEST_F(UnbundleBadArchiveTest, MembersWithoutAUsablePathAreSkipped) {
+    std::string many_folders;
+    for (int i = 0; i < 30; ++i) {
+        many_folders += "dir" + std::to_string(i) + "/";
+    }
+    many_folders += "file.txt";
     work_in("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE");
     put_file("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/X.TAR",
              tar_member({"averylongdir/anotherlongdir/yetanotherdir/file.txt", "deep"}) +
+                 tar_member(long_name_entry(many_folders)) + tar_member({"dir0/dir1", "deeper"}) +
                  tar_member({"..", "dots"}) + tar_member({"kept.txt", "kept"}) + tar_end());
     EXPECT_EQ(run("unbundle x.tar"), 1);
     EXPECT_EQ(console.errors(),
               (std::vector<std::string>{"Member skipped, its path is too long: "
                                         "averylongdir/anotherlongdir/yetanotherdir/file.txt",
+                                        "Member skipped, its path is too long: " + many_folders,
                                         "Member skipped, it has no file name: .."}));
     EXPECT_EQ(file_text("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/KEPT.TXT"), "kept");
     EXPECT_NE(console.transcript().find("{4}     1 {7}file(s) unpacked"), std::string::npos);

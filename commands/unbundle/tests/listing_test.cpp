@@ -17,7 +17,7 @@ TEST_F(UnbundleListingTest, ListsEveryMemberWithSizeDateTypeAndTotals) {
                              tar_member({"README", "hi\n", '\0'}) +
                              tar_member({"hard", "", '1', 0, "src/main.c"}) +
                              tar_member({"soft", "", '2', 0, "README"}) +
-                             tar_member({"pax", "", 'g'}) + tar_end());
+                             tar_member({"vol", "", 'V'}) + tar_end());
     console.mark_display_names = true;
     EXPECT_EQ(run("unbundle /d list.tar"), 0);
     EXPECT_EQ(console.transcript(),
@@ -28,8 +28,8 @@ TEST_F(UnbundleListingTest, ListsEveryMemberWithSizeDateTypeAndTotals) {
               " {2}<HARD    .   > {4}        0 {5} 1.Jan.70 {6} 0:00 {8}<hard> link to "
               "<src/main.c>\n"
               " {2}<SOFT    .   > {4}        0 {5} 1.Jan.70 {6} 0:00 {8}<soft> -> <README>\n"
-              " {2}<PAX     .   > {4}        0 {5} 1.Jan.70 {6} 0:00 {8}<pax> unknown file "
-              "type 'g'\n"
+              " {2}<VOL     .   > {4}        0 {5} 1.Jan.70 {6} 0:00 {8}<vol> unknown file "
+              "type 'V'\n"
               "{8}     5 file(s)       516 bytes\n     1 dir(s)\n");
     EXPECT_TRUE(console.errors().empty());
     EXPECT_EQ(console.modes().front(), 1) << "the listing runs in console mode 1";

@@ -92,12 +92,12 @@ TEST(MemberPathTest, FormsUpperCase83PathsBelowTheCurrentDirectory) {
 TEST(MemberPathTest, TheLongestPathsFitTheirBuffer) {
     std::string one_letter_components;
     std::string hidden_components;
-    for (int i = 0; i < 33; ++i) {
+    while (hidden_components.size() < static_cast<size_t>(MEMBER_NAME_SIZE)) {
         one_letter_components += "a/b/";
         hidden_components += ".a/";
     }
     for (const std::string& full : {one_letter_components, hidden_components}) {
-        std::string name = full.substr(0, TAR_NAME_LENGTH);
+        std::string name = full.substr(0, MEMBER_NAME_SIZE - 1);
         char path[MEMBER_PATH_SIZE];
         form_member_path(name.c_str(), path);
         EXPECT_LT(std::string(path).size(), sizeof path) << name;

@@ -37,7 +37,15 @@ std::string tar_header(const TarEntry& entry) {
     put_octal(header, 136, 12, static_cast<uint64_t>(entry.time));
     header[156] = entry.type;
     put_text(header, 157, 100, entry.link);
-    put_text(header, 257, 8, std::string("ustar  \0", 8));
+    if (entry.prefix) {
+        put_text(header, 257, 8,
+                 std::string("ustar\0"
+                             "00",
+                             8));
+        put_text(header, 345, 155, *entry.prefix);
+    } else {
+        put_text(header, 257, 8, std::string("ustar  \0", 8));
+    }
     header.replace(148, 8, 8, ' ');
     unsigned sum = 0;
     for (char c : header) {
@@ -47,6 +55,27 @@ std::string tar_header(const TarEntry& entry) {
     std::snprintf(checksum, sizeof checksum, "%06o", sum);
     header.replace(148, 7, checksum, 7);
     return header;
+}
+
+TarEntry long_name_entry(const std::string& name, char type) {
+    return {"././@LongLink", name + std::string(1, '\0'), type};
+}
+
+std::string pax_record(const std::string& key, const std::string& value) {
+    std::string body = " " + key + "=" + value + "\n";
+    // The length counts its own digits: one more digit when the total reaches a power of ten.
+    size_t length = body.size() + std::to_string(body.size()).size();
+    length = body.size() + std::to_string(length).size();
+    return std::to_string(length) + body;
+}
+
+TarEntry extended_entry(const std::vector<std::pair<std::string, std::string>>& records,
+                        char type) {
+    std::string data;
+    for (const auto& [key, value] : records) {
+        data += pax_record(key, value);
+    }
+    return {"PaxHeaders/member", data, type};
 }
 
 std::string tar_member(const TarEntry& entry) {

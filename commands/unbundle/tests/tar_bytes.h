@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace unbundle_testing {
 
@@ -24,12 +25,27 @@ struct TarEntry {
     int64_t time;
     std::string link;
     std::optional<std::string> size_field;  // the raw 12 bytes instead of the data's size
+    std::optional<std::string> prefix;      // a POSIX ustar header's prefix field
 };
 
 inline TarEntry with_size_field(TarEntry entry, std::string field) {
     entry.size_field = std::move(field);
     return entry;
 }
+
+// A POSIX ustar header, whose prefix field goes in front of the name.
+inline TarEntry with_prefix(TarEntry entry, std::string prefix) {
+    entry.prefix = std::move(prefix);
+    return entry;
+}
+
+// A long-name header ('L') or long-link header ('K') holding `name` and its NUL.
+TarEntry long_name_entry(const std::string& name, char type = 'L');
+// One extended header record, "LEN key=value\n", LEN counting the whole record.
+std::string pax_record(const std::string& key, const std::string& value);
+// An extended header ('x', or 'g' for a global one) of such records.
+TarEntry extended_entry(const std::vector<std::pair<std::string, std::string>>& records,
+                        char type = 'x');
 
 std::string tar_header(const TarEntry& entry);
 // The header, the data and its padding.

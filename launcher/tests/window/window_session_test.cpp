@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/display_window.h"
+#include "launcher/tests/window/sdl_events.h"
 #include "testing/session_fixture.h"
 #include "win16.h"
 
@@ -45,24 +46,6 @@ class WindowSessionTest : public platform::testing::SessionTest {
                                   }});
     }
 
-    static void push(const SDL_Event& event) {
-        SDL_Event copy = event;
-        ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
-    }
-
-    static void push_click(int x, int y) {
-        SDL_Event event{};
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        event.type = SDL_MOUSEBUTTONDOWN;
-        event.button.state = SDL_PRESSED;
-        push(event);
-        event.type = SDL_MOUSEBUTTONUP;
-        event.button.state = SDL_RELEASED;
-        push(event);
-    }
-
     HWND target_;
 };
 
@@ -74,7 +57,7 @@ TEST_F(WindowSessionTest, AClickInTheWindowReachesTheWindowUnderThePointer) {
         session(),
         [&] {
             if (!pushed && IsWindow(target_)) {
-                push_click(130, 70);
+                testing::push_click(130, 70);
                 pushed = true;
             }
             return !scheduler().is_alive(task);
@@ -95,7 +78,7 @@ TEST_F(WindowSessionTest, ClosingTheWindowEndsEveryTask) {
             if (!pushed && IsWindow(target_)) {
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
-                push(quit);
+                testing::push(quit);
                 pushed = true;
             }
             return false;

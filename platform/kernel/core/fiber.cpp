@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,16 +68,7 @@ Fiber::Fiber(void (*entry)(void*), void* argument) : entry_(entry), argument_(ar
     stack_bottom_ = static_cast<char*>(mapping_) + page;
     stack_size_ = stack_size;
 
-    if (getcontext(&context_) != 0) {
-        fatal("cannot create a task's context");
-    }
-    context_.uc_stack.ss_sp = const_cast<void*>(stack_bottom_);
-    context_.uc_stack.ss_size = stack_size_;
-    context_.uc_link = nullptr;
-    // makecontext passes int-sized arguments only: the fiber's address goes in two halves.
-    const auto address = reinterpret_cast<uintptr_t>(this);
-    makecontext(&context_, reinterpret_cast<void (*)()>(&Fiber::start), 2,
-                static_cast<unsigned>(address >> 32), static_cast<unsigned>(address));
+    prepare_context(context_, const_cast<void*>(stack_bottom_), stack_size_, &Fiber::start, this);
 }
 
 Fiber::~Fiber() {
@@ -93,8 +83,8 @@ Fiber::~Fiber() {
     munmap(mapping_, mapping_size_);
 }
 
-void Fiber::start(unsigned high, unsigned low) {
-    auto* self = reinterpret_cast<Fiber*>((static_cast<uintptr_t>(high) << 32) | low);
+void Fiber::start(void* fiber) {
+    auto* self = static_cast<Fiber*>(fiber);
     resumed(nullptr);
     self->entry_(self->argument_);
     fatal("a task's context returned from its entry");
@@ -115,17 +105,14 @@ void Fiber::switch_to(Fiber& from, Fiber& to) {
     void* fake_stack = nullptr;
     t_switching_from = &from;
     before_switch(&fake_stack, to.stack_bottom_, to.stack_size_);
-    if (swapcontext(&from.context_, &to.context_) != 0) {
-        fatal("cannot switch to another task");
-    }
+    swap_context(from.context_, to.context_);
     resumed(fake_stack);
 }
 
 void Fiber::leave(Fiber& from, Fiber& to) {
     t_switching_from = &from;
     before_switch(nullptr, to.stack_bottom_, to.stack_size_);
-    setcontext(&to.context_);
-    fatal("cannot leave a finished task");
+    jump_context(to.context_);
 }
 
 }  // namespace platform

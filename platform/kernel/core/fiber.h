@@ -3,9 +3,9 @@
 // that one thread, which costs a small fraction of waking another thread.
 #pragma once
 
-#include <ucontext.h>
-
 #include <cstddef>
+
+#include "kernel/core/machine_context.h"
 
 namespace platform {
 
@@ -27,11 +27,11 @@ class Fiber {
     [[noreturn]] static void leave(Fiber& from, Fiber& to);
 
   private:
-    static void start(unsigned high, unsigned low);
+    static void start(void* fiber);
     // Completes a switch on the side that now runs.
     static void resumed(void* fake_stack);
 
-    ucontext_t context_{};
+    MachineContext context_;
     void (*entry_)(void*) = nullptr;
     void* argument_ = nullptr;
     // The stack's mapping (a guard page at its low end); null for the thread's own context.

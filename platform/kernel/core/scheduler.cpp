@@ -222,8 +222,11 @@ void Scheduler::hand_baton(TaskRecord* from, TaskRecord* to) {
     if (to) {
         to->state = TaskState::Running;
         last_ran_ = to->id;
-    } else {
-        last_driver_turn_ns_ = steady_ns();
+    }
+    if (!from) {
+        // The tasks' share of time between driver turns counts from the end of the driver's turn,
+        // so a slow turn (a frame captured, input pumped) does not eat into it.
+        driver_turn_ended_ns_ = steady_ns();
     }
     Fiber::switch_to(fiber_of(from), fiber_of(to));
     t_current = from;
@@ -278,7 +281,7 @@ void Scheduler::poll_empty() {
 // drawing) still lets it in every few milliseconds.
 void Scheduler::give_driver_turn_if_due(TaskRecord* self) {
     if (mode_ == SchedulingMode::Interactive &&
-        steady_ns() - last_driver_turn_ns_ > driver_turn_interval_ns) {
+        steady_ns() - driver_turn_ended_ns_ > driver_turn_interval_ns) {
         self->state = TaskState::Ready;
         hand_baton(self, nullptr);
     }
@@ -405,8 +408,6 @@ Fiber& Scheduler::finish(TaskRecord* task, bool killed) {
     if (next) {
         next->state = TaskState::Running;
         last_ran_ = next->id;
-    } else {
-        last_driver_turn_ns_ = steady_ns();
     }
     return fiber_of(next);
 }

@@ -152,7 +152,7 @@ class Scheduler {
     bool livelock_ = false;
     uint32_t empty_polls_ = 0;
     uint32_t livelock_limit_ = 200'000;
-    uint64_t last_driver_turn_ns_ = 0;
+    uint64_t driver_turn_ended_ns_ = 0;
     uint32_t lonely_polls_ = 0;
 };
 

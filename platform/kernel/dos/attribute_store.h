@@ -4,7 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <string>
+#include <unordered_map>
 
 namespace platform {
 
@@ -18,15 +19,16 @@ inline constexpr uint8_t attr_stored = attr_hidden | attr_system | attr_archive;
 
 class AttributeStore {
   public:
-    uint8_t get(const std::filesystem::path& host_path) const;
-    void set(const std::filesystem::path& host_path, uint8_t attributes);
-    void add(const std::filesystem::path& host_path, uint8_t attributes);
-    void erase(const std::filesystem::path& host_path);
+    uint8_t get(const std::string& host_path) const;
+    void set(const std::string& host_path, uint8_t attributes);
+    void add(const std::string& host_path, uint8_t attributes);
+    void erase(const std::string& host_path);
     // The entry and, for a folder, everything below it now live under another path.
     void move(const std::filesystem::path& from, const std::filesystem::path& to);
 
   private:
-    std::map<std::filesystem::path, uint8_t> stored_;
+    // By host path as text: every entry a directory search returns is looked up here.
+    std::unordered_map<std::string, uint8_t> stored_;
 };
 
 }  // namespace platform

@@ -102,7 +102,7 @@ bool same_time(const timespec& a, const timespec& b) {
 }  // namespace
 
 DirectoryIndex::Folder& DirectoryIndex::folder_state(const fs::path& folder) {
-    auto [it, inserted] = folders_.try_emplace(folder);
+    auto [it, inserted] = folders_.try_emplace(folder.native());
     if (inserted) {
         it->second.id = static_cast<uint32_t>(ids_.size());
         ids_.push_back(folder);
@@ -210,6 +210,10 @@ std::optional<FormerEntry> DirectoryIndex::take_former(const fs::path& folder,
     FormerEntry out = it->second;
     state.former.erase(it);
     return out;
+}
+
+std::optional<timespec> DirectoryIndex::stamp(const fs::path& folder) {
+    return folder_state(folder).read_stamp;
 }
 
 uint32_t DirectoryIndex::id_of(const fs::path& folder) {

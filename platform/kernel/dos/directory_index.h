@@ -22,11 +22,13 @@
 
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -71,8 +73,12 @@ class DirectoryIndex {
     std::optional<FormerEntry> take_former(const std::filesystem::path& folder,
                                            std::string_view dos_name, bool is_directory);
 
+    // The folder's time stamp as `slots` last saw it; none when it could not be read.
+    std::optional<timespec> stamp(const std::filesystem::path& folder);
+
     // A number naming the folder for the rest of the session (directory searches keep it).
     uint32_t id_of(const std::filesystem::path& folder);
+    // The folder of that number; the reference stays valid for the session.
     const std::filesystem::path* folder_of(uint32_t id) const;
 
   private:
@@ -87,8 +93,10 @@ class DirectoryIndex {
     Folder& folder_state(const std::filesystem::path& folder);
     void place(Folder& folder, IndexedEntry entry);
 
-    std::map<std::filesystem::path, Folder> folders_;
-    std::vector<std::filesystem::path> ids_;
+    // By the folder's host path as text: every search step and every path resolution looks
+    // folders up, and a hashed string beats comparing paths component by component.
+    std::unordered_map<std::string, Folder> folders_;
+    std::deque<std::filesystem::path> ids_;
 };
 
 }  // namespace platform

@@ -80,7 +80,7 @@ void DosMachine::task_ended(TaskId task, std::vector<Leak>& leaks) {
     OpenFileTable& files = it->second.files;
     for (int handle : files.handles()) {
         std::optional<OpenDosFile> file = files.remove(handle);
-        leaks.push_back({"file", file->path.text() + " (handle " + std::to_string(handle) + ")"});
+        leaks.push_back({"file", file->dos_path + " (handle " + std::to_string(handle) + ")"});
         finish_file(*file);
     }
     tasks_.erase(it);

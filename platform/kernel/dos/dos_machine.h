@@ -131,8 +131,9 @@ class DosMachine final : public TaskObserver {
     struct Located {
         Drive* drive = nullptr;
         DosPath path;
-        std::filesystem::path folder;       // host folder that holds (or would hold) the entry
-        std::optional<IndexedEntry> entry;  // none: no such entry (yet)
+        std::filesystem::path folder;  // host folder that holds (or would hold) the entry
+        // None: no such entry (yet), or the path is a search pattern, whose leaf is not looked up.
+        std::optional<IndexedEntry> entry;
         std::filesystem::path host() const;
     };
 
@@ -146,7 +147,7 @@ class DosMachine final : public TaskObserver {
     std::string new_host_name(const Located& place, bool is_directory,
                               std::optional<mode_t>& former_mode);
     uint8_t entry_attributes(const std::filesystem::path& host) const;
-    uint8_t entry_attributes(const std::filesystem::path& host, const HostInfo& info) const;
+    uint8_t entry_attributes(const std::string& host, const HostInfo& info) const;
     OpenDosFile* open_file(int handle);
     DosResult<int> open_host(Located& place, int flags, FileAccess access);
     DosResult<int> replace(Located& place, CreateMode mode);

@@ -33,6 +33,17 @@ std::string label_name(std::string_view label) {
     return out;
 }
 
+// An entry's host path as text, spelled as `folder / name` spells it. Built for every entry a
+// search returns, where a std::filesystem::path would be split into components each time.
+std::string entry_host_path(const fs::path& folder, std::string_view name) {
+    std::string out = folder.native();
+    if (!out.empty() && out.back() != '/') {
+        out += '/';
+    }
+    out += name;
+    return out;
+}
+
 bool attributes_wanted(uint8_t attributes, uint8_t mask) {
     uint8_t extra = attributes & (attr_hidden | attr_system | attr_directory);
     return (extra & ~mask) == 0;
@@ -43,7 +54,7 @@ bool attributes_wanted(uint8_t attributes, uint8_t mask) {
 std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const Drive& drive,
                                                const fs::path& folder, const FolderSlots& slots,
                                                uint32_t position) {
-    bool root = folder == drive.root();
+    bool root = folder.native() == drive.root().native();
     bool label_only = cursor.mask == attr_volume;
     if (position == label_position) {
         if (!root || !(cursor.mask & attr_volume) || drive.settings.label.empty()) {
@@ -64,15 +75,17 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const D
             !fields_match(cursor.pattern, dot_fields(name))) {
             return std::nullopt;
         }
-        return FoundEntry{name, attr_directory, 0, host_stamp(folder).value_or(DosStamp{})};
+        // The search has just looked at the folder's time stamp; "." and ".." show it.
+        std::optional<timespec> stamp = index_.stamp(folder);
+        return FoundEntry{name, attr_directory, 0, stamp ? dos_stamp(stamp->tv_sec) : DosStamp{}};
     }
     const std::optional<IndexedEntry>& slot = slots[position - first_slot_position];
     if (!slot || !fields_match(cursor.pattern, name_fields(slot->dos_name))) {
         return std::nullopt;
     }
     // One look at the host entry gives its attributes, size and time.
-    fs::path host = folder / slot->host_name;
-    std::optional<HostInfo> info = host_info(host);
+    std::string host = entry_host_path(folder, slot->host_name);
+    std::optional<HostInfo> info = host_info(host.c_str());
     if (!info) {
         return std::nullopt;
     }
@@ -92,7 +105,7 @@ DosResult<FindResult> DosMachine::search(FindCursor cursor, DirectoryIndex::Rere
     if (!folder || !drive.ok()) {
         return DosError::NoMoreFiles;
     }
-    fs::path host = *folder;
+    const fs::path& host = *folder;
     const FolderSlots& slots = index_.slots(host, drive.value()->root(), reread);
     while (cursor.position < first_slot_position + slots.size()) {
         uint32_t position = cursor.position++;
@@ -160,7 +173,7 @@ DosError DosMachine::remove_directory(std::string_view path) {
         return DosError::CurrentDirectory;
     }
     std::error_code error;
-    HostInfo info = host_info(place->host()).value_or(HostInfo{});
+    HostInfo info = host_info(place->host().c_str()).value_or(HostInfo{});
     if (!fs::is_empty(place->host(), error) || error || !fs::remove(place->host(), error)) {
         return DosError::AccessDenied;
     }

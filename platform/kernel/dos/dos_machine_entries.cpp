@@ -23,7 +23,7 @@ DosError DosMachine::remove(std::string_view path) {
     if (auto fault = faults_.fault(FaultKind::Delete, place->path.text())) {
         return fault->error;
     }
-    HostInfo info = host_info(place->host()).value_or(HostInfo{});
+    HostInfo info = host_info(place->host().c_str()).value_or(HostInfo{});
     if (::unlink(place->host().c_str()) != 0) {
         return DosError::AccessDenied;
     }
@@ -60,7 +60,7 @@ DosError DosMachine::rename(std::string_view from, std::string_view to) {
     }
     std::optional<mode_t> former_mode;
     fs::path old_host = source->host();
-    HostInfo info = host_info(old_host).value_or(HostInfo{});
+    HostInfo info = host_info(old_host.c_str()).value_or(HostInfo{});
     target->entry =
         IndexedEntry{new_host_name(target.value(), source->entry->is_directory, former_mode),
                      target->path.leaf(), source->entry->is_directory};

@@ -43,11 +43,11 @@ DosError errno_error(int error) {
 }  // namespace
 
 uint8_t DosMachine::entry_attributes(const fs::path& host) const {
-    std::optional<HostInfo> info = host_info(host);
-    return info ? entry_attributes(host, *info) : 0;
+    std::optional<HostInfo> info = host_info(host.c_str());
+    return info ? entry_attributes(host.native(), *info) : 0;
 }
 
-uint8_t DosMachine::entry_attributes(const fs::path& host, const HostInfo& info) const {
+uint8_t DosMachine::entry_attributes(const std::string& host, const HostInfo& info) const {
     uint8_t out = attributes_.get(host);
     if (S_ISDIR(info.mode)) {
         out |= attr_directory;
@@ -63,14 +63,19 @@ OpenDosFile* DosMachine::open_file(int handle) {
 }
 
 DosResult<int> DosMachine::open_host(Located& place, int flags, FileAccess access) {
-    HostFile host(::open(place.host().c_str(), flags | O_CLOEXEC, 0666));
+    fs::path host_path = place.host();
+    HostFile host(::open(host_path.c_str(), flags | O_CLOEXEC, 0666));
     if (!host.is_open()) {
         return errno_error(errno);
     }
+    // Of the opens, only one for reading succeeds on a folder; DOS refuses to open a folder.
+    if (access == FileAccess::Read && host_is_directory(host.fd())) {
+        return DosError::AccessDenied;
+    }
     OpenDosFile file;
     file.host = std::move(host);
-    file.path = place.path;
-    file.host_path = place.host();
+    file.dos_path = place.path.text();
+    file.host_path = std::move(host_path);
     file.access = access;
     return state().files.add(std::move(file));
 }
@@ -89,9 +94,9 @@ DosResult<int> DosMachine::open(std::string_view path, FileAccess access) {
     if (!place->entry) {
         return place->path.is_root() ? DosError::AccessDenied : DosError::FileNotFound;
     }
-    uint8_t attributes = entry_attributes(place->host());
-    if ((attributes & attr_directory) ||
-        (access != FileAccess::Read && (attributes & attr_read_only))) {
+    // Opening for reading needs no look at the host entry first: open_host refuses a folder.
+    if (access != FileAccess::Read &&
+        (entry_attributes(place->host()) & (attr_directory | attr_read_only))) {
         return DosError::AccessDenied;
     }
     return open_host(place.value(), open_flags(access), access);
@@ -127,7 +132,7 @@ DosResult<int> DosMachine::replace(Located& place, CreateMode mode) {
     if (entry_attributes(place.host()) & (attr_directory | attr_read_only)) {
         return DosError::AccessDenied;
     }
-    uint64_t old_size = host_info(place.host()).value_or(HostInfo{}).size;
+    uint64_t old_size = host_info(place.host().c_str()).value_or(HostInfo{}).size;
     DosResult<int> handle = open_host(place, O_RDWR | O_TRUNC, FileAccess::ReadWrite);
     if (handle.ok()) {
         note_growth(*place.drive, old_size, 0);

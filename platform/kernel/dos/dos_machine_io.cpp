@@ -27,7 +27,7 @@ DosResult<uint32_t> DosMachine::read(int handle, std::span<std::byte> buffer) {
     if (!file->can_read()) {
         return DosError::AccessDenied;
     }
-    auto fault = faults_.fault(FaultKind::Read, file->path.text());
+    auto fault = faults_.fault(FaultKind::Read, file->dos_path);
     if (!buffer.empty() && reaches(fault, file->position, buffer.size())) {
         return fault->error;
     }
@@ -82,11 +82,11 @@ DosResult<uint32_t> DosMachine::write(int handle, std::span<const std::byte> dat
     if (!file->can_write()) {
         return DosError::AccessDenied;
     }
-    Drive* drive = drives_.find(file->path.drive);
+    Drive* drive = drives_.find(file->drive());
     if (!drive) {
         return DosError::WriteFault;
     }
-    auto fault = faults_.fault(FaultKind::Write, file->path.text());
+    auto fault = faults_.fault(FaultKind::Write, file->dos_path);
     if (reaches(fault, file->position, data.size())) {
         return fault->error;
     }
@@ -127,7 +127,7 @@ DosResult<uint32_t> DosMachine::seek(int handle, int32_t offset, SeekOrigin orig
     if (!file) {
         return DosError::InvalidHandle;
     }
-    if (auto fault = faults_.fault(FaultKind::Seek, file->path.text())) {
+    if (auto fault = faults_.fault(FaultKind::Seek, file->dos_path)) {
         return fault->error;
     }
     int64_t base = 0;

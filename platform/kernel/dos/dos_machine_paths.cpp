@@ -70,7 +70,7 @@ DosResult<DosMachine::Located> DosMachine::locate(std::string_view text, Wildcar
         return folder.error();
     }
     out.folder = folder.value();
-    if (!out.path.is_root()) {
+    if (!out.path.is_root() && wildcards == Wildcards::Rejected) {
         out.entry = index_.find(out.folder, out.drive->root(), out.path.leaf());
     }
     return out;

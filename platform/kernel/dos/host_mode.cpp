@@ -4,9 +4,9 @@
 
 namespace platform {
 
-std::optional<HostInfo> host_info(const std::filesystem::path& path) {
+std::optional<HostInfo> host_info(const char* path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::stat(path, &info) != 0) {
         return std::nullopt;
     }
     return HostInfo{static_cast<uint64_t>(info.st_size), info.st_mode, info.st_mtime};
@@ -17,12 +17,17 @@ uint64_t host_file_size(int fd) {
     return ::fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
+bool host_is_directory(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool host_read_only(mode_t mode) {
     return (mode & S_IWUSR) == 0;
 }
 
 void apply_read_only(const std::filesystem::path& path, bool read_only) {
-    std::optional<HostInfo> info = host_info(path);
+    std::optional<HostInfo> info = host_info(path.c_str());
     if (!info) {
         return;
     }
@@ -31,7 +36,7 @@ void apply_read_only(const std::filesystem::path& path, bool read_only) {
 }
 
 void apply_former_mode(const std::filesystem::path& path, mode_t former_mode) {
-    std::optional<HostInfo> info = host_info(path);
+    std::optional<HostInfo> info = host_info(path.c_str());
     bool read_only = info && host_read_only(info->mode);
     ::chmod(path.c_str(), former_mode & 07777);
     apply_read_only(path, read_only);

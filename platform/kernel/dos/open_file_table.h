@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "kernel/dos/dos_error.h"
-#include "kernel/dos/dos_path.h"
 #include "kernel/dos/dos_time.h"
 #include "kernel/dos/host_file.h"
 
@@ -20,7 +20,9 @@ enum class FileAccess : uint8_t { Read = 0, Write = 1, ReadWrite = 2 };
 
 struct OpenDosFile {
     HostFile host;
-    DosPath path;
+    // The canonical DOS path ("C:\DIR\FILE.TXT"), spelled out once: every read, write and seek
+    // looks it up among the planned faults.
+    std::string dos_path;
     std::filesystem::path host_path;
     FileAccess access = FileAccess::Read;
     uint64_t position = 0;
@@ -28,6 +30,7 @@ struct OpenDosFile {
     // A time stamp the program set; it stays when the file is closed after writing.
     std::optional<DosStamp> stamp;
 
+    char drive() const { return dos_path[0]; }
     bool can_read() const { return access != FileAccess::Write; }
     bool can_write() const { return access != FileAccess::Read; }
 };

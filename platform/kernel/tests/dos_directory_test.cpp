@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include "kernel/tests/dos_test_fixture.h"
 
@@ -56,6 +60,30 @@ TEST_F(DosDirectoryTest, EntriesCarrySizeAttributesAndStamp) {
     EXPECT_EQ(dos_findnext(&found), 18);
     EXPECT_EQ(dos_findfirst("C:\\WORK\\*.XYZ", 0x37, &found), 18);
     EXPECT_EQ(dos_findfirst("C:\\NODIR\\*.*", 0x37, &found), 3);
+}
+
+TEST_F(DosDirectoryTest, DotEntriesCarryTheFolderStamp) {
+    put("work/plain.txt", "12345");
+    std::tm local{};
+    local.tm_year = 1999 - 1900;
+    local.tm_mon = 11;
+    local.tm_mday = 31;
+    local.tm_hour = 23;
+    local.tm_min = 58;
+    local.tm_isdst = -1;
+    struct timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, host("work").c_str(), times, 0), 0);
+    machine();
+    const uint16_t date = ((1999 - 1980) << 9) | (12 << 5) | 31;
+    const uint16_t time = (23 << 11) | (58 << 5);
+    find_t found{};
+    ASSERT_EQ(dos_findfirst("C:\\WORK\\*.*", DOS_A_SUBDIR, &found), 0);
+    for (const char* dots : {".", ".."}) {
+        EXPECT_STREQ(found.name, dots);
+        EXPECT_EQ(found.wr_date, date) << dots;
+        EXPECT_EQ(found.wr_time, time) << dots;
+        ASSERT_EQ(dos_findnext(&found), 0);
+    }
 }
 
 TEST_F(DosDirectoryTest, RootHasNoDotEntriesAndShowsTheLabelOnlyWhenAsked) {

@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DosOpenErrors,
                                            OpenErrorCase{"open-read", "C:\\DIR", 5},
                                            OpenErrorCase{"open-read", "C:\\BAD|NAME", 3},
                                            OpenErrorCase{"open-write", "C:\\LOCKED.TXT", 5},
+                                           OpenErrorCase{"open-write", "C:\\DIR", 5},
                                            OpenErrorCase{"creat", "C:\\LOCKED.TXT", 5},
                                            OpenErrorCase{"creat", "C:\\DIR", 5},
                                            OpenErrorCase{"creat", "C:\\NODIR\\NEW.TXT", 3},
@@ -167,6 +168,17 @@ TEST_F(DosFileTest, SixteenthOpenFileIsTooMany) {
     EXPECT_EQ(contents(host("a.txt")), "a");
     dos_close(handles[3]);
     EXPECT_EQ(open("C:\\A.TXT", DOS_O_RDONLY), handles[3]);
+}
+
+TEST_F(DosFileTest, RefusedFolderOpensTakeNoHandle) {
+    put("dir/file.txt", "x");
+    put("a.txt", "a");
+    machine();
+    int handle = -1;
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_EQ(dos_open("C:\\DIR", DOS_O_RDONLY, &handle), 5);
+    }
+    EXPECT_EQ(open("C:\\A.TXT", DOS_O_RDONLY), 5);
 }
 
 TEST_F(DosFileTest, HandlesBelongToTheTaskThatOpenedThem) {

@@ -48,6 +48,9 @@ class SystemInput {
     // WM_MOUSEMOVE, WM_LBUTTONDOWN … at a screen point; the cursor moves there.
     void mouse(UINT message, POINT point);
 
+    // Where the mouse is, learnt without its moving (the display's pointer came into view): no
+    // message.
+    void place_cursor(POINT point) { cursor_ = point; }
     POINT cursor() const { return cursor_; }
     // Where the mouse was at the last event taken from the queue.
     POINT last_taken_point() const { return last_taken_; }

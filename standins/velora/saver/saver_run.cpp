@@ -20,6 +20,14 @@ class ActiveRun {
 
     static BOOL keep_going() { return current_ && current_->next_call() ? TRUE : FALSE; }
 
+    // The module is done: its window stays up, the task waiting for messages, until one ends
+    // the run.
+    void hold() {
+        for (process_messages(); !stopped_by_; process_messages()) {
+            WaitMessage();
+        }
+    }
+
     // What stopped the run, if anything did.
     std::optional<SaverRunEnd> stopped_by() const { return stopped_by_; }
     uint32_t calls() const { return calls_; }
@@ -93,6 +101,9 @@ std::optional<SaverRunResult> run_saver(const SaverLibrary& library, const Saver
         }
         ActiveRun run(script);
         library.draw(window.handle(), window.dc(), ActiveRun::keep_going);
+        if (script.hold_last_picture && !run.stopped_by()) {
+            run.hold();
+        }
         result = {run.calls(), run.stopped_by().value_or(SaverRunEnd::ModuleReturned)};
         quit_code = run.quit_code();
     }

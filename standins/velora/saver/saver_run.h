@@ -2,7 +2,8 @@
 // callback. At every call the callback processes the host's messages; a key press, a mouse
 // click or a move of the mouse away from where it was when the run started ends the run, and so
 // does the script's answer (tests and headless runs count calls, advance the clock and capture
-// frames there). Runs never overlap.
+// frames there). Runs never overlap. Shown to a person, a run can hold the module's last picture
+// once the module has stopped by itself, until the user acts or a quit arrives.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,9 @@ struct SaverRunScript {
     // Called at every continue call, numbered from 1, after the host's messages; false ends the
     // run.
     std::function<bool(uint32_t call)> keep_going;
+    // When the module returns by itself, its picture stays on the screen until a key, a click, a
+    // mouse move or a quit ends the run (the script is not asked meanwhile).
+    bool hold_last_picture = false;
 };
 
 enum class SaverRunEnd : uint8_t {

@@ -81,6 +81,47 @@ TEST_F(SaverRunTest, EndsWhenTheModuleReturnsByItself) {
     EXPECT_EQ(pixels_other_than(RGB(0, 0, 0)), 0);
 }
 
+struct HoldCase {
+    const char* name;
+    std::function<void(HTASK host)> act;
+    SaverRunEnd end;
+};
+
+class SaverHoldTest : public SaverRunTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(SaverHoldTest, KeepsTheLastPictureAfterTheModuleReturnsUntilTheRunIsEnded) {
+    platform::Session::current().service<platform::SessionClock>().set_ticks(1);
+    std::optional<SaverRunResult> result;
+    platform::TaskId host = scheduler().start({"VELORA.EXE", [&result] {
+                                                   std::string error;
+                                                   std::optional<SaverLibrary> library =
+                                                       SaverLibrary::load("Z:\\FADE.SAV", error);
+                                                   result = run_saver(*library, {{}, true}, error);
+                                                   return 0;
+                                               }});
+    scheduler().run_until_idle();
+    ASSERT_FALSE(result) << "the run ended when the module returned";
+    EXPECT_EQ(pixels_other_than(RGB(0, 0, 0)), 0) << "FADE's black screen stays";
+    GetParam().act(HTASK(host));
+    scheduler().run_until_idle();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->end, GetParam().end);
+    EXPECT_EQ(result->calls, 512u) << "holding the picture is no continue call";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hold, SaverHoldTest,
+    ::testing::Values(HoldCase{"Key", [](HTASK) { input().key(VK_SPACE, true); },
+                               SaverRunEnd::UserInput},
+                      HoldCase{"Move",
+                               [](HTASK) {
+                                   input().mouse(WM_MOUSEMOVE, {7, 9});
+                               },
+                               SaverRunEnd::UserInput},
+                      HoldCase{"Quit", [](HTASK host) { PostAppMessage(host, WM_QUIT, 0, 0); },
+                               SaverRunEnd::Quit}),
+    [](const auto& hold_case) { return std::string(hold_case.param.name); });
+
 struct InputCase {
     const char* name;
     std::function<void()> act;

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Captures pictures of the package's windows from the real SDL2 window on a virtual X server:
+# a message box, the dialog with every control kind, the open-file dialog, every installed
+# screen-saver module running, and every module's settings dialog. Builds first if needed (as
+# ./velora does, into build/ unless another build tree is named). Prints one line per picture:
+# the file, then the command that made it. The screen savers run on the real clock, so a
+# picture shows how far a module got in its time; an unoptimised build gets less far.
+#   tools/scripts/xvfb_gallery.sh OUTDIR [BUILD_DIR]
+set -uo pipefail
+if [[ $# -lt 1 || $# -gt 2 ]]; then
+    echo "usage: $0 OUTDIR [BUILD_DIR]" >&2
+    exit 2
+fi
+root="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../.." && pwd)"
+source "$root/tools/scripts/build_environment.sh"
+velora_ensure_packages || exit 1
+tree="$(readlink -f "${2:-$root/build}")"
+velora_build "$root" "$tree" RelWithDebInfo || exit 1
+mkdir -p "$1" || exit 1
+out="$(cd "$1" && pwd)"
+velora="$tree/bin/velora"
+dialogs="$tree/test-modules/dialogs"
+# Large enough for a dialog's window, which shows it at twice its size.
+screen="-screen 0 1400x1100x24"
+saver_seconds_ms=2000
+failures=0
+
+# The arguments as a shell would take them back: plain words as they are, others in quotes.
+shell_words() {
+    local word
+    for word in "$@"; do
+        if [[ "$word" =~ ^[A-Za-z0-9_./:=+-]+$ ]]; then
+            printf ' %s' "$word"
+        else
+            printf " '%s'" "${word//\'/\'\\\'\'}"
+        fi
+    done
+}
+
+# capture PICTURE DIRECTORY COMMAND...: runs the command under xvfb-run in DIRECTORY (drive C:).
+capture() {
+    local picture="$1" directory="$2"
+    shift 2
+    local command=(xvfb-run -a -s "$screen" "$@")
+    rm -f "$picture"
+    local log
+    if log="$(cd "$directory" && "${command[@]}" 2>&1)" && [[ -s "$picture" ]]; then
+        printf '%s  <-  (cd%s &&%s)\n' "$picture" "$(shell_words "$directory")" \
+            "$(shell_words "${command[@]}")"
+    else
+        printf 'FAILED %s: %s\n' "$picture" "$log" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+capture "$out/message-box.png" "$root" "$velora" dialog --message-box \
+    "The disk in drive A: is full. Insert another disk and try again." --caption "Setup" \
+    --style 0x35 --screenshot "$out/message-box.png" --after 500
+# The viewer's LoadLibrary finds the control library in the current directory.
+capture "$out/dialog-every-control.png" "$tree/package" "$velora" --package-dir "$dialogs" \
+    dialog DLGTEST.DLL GALLERY --screenshot "$out/dialog-every-control.png" --after 500
+capture "$out/open-file.png" "$root" "$velora" dialog --open-file "Text files|*.txt;*.md" \
+    "All files|*.*" --screenshot "$out/open-file.png" --after 500
+
+modules="$("$velora" saver | awk '{ print $1 }')"
+if [[ -z "$modules" ]]; then
+    echo "FAILED: velora saver lists no screen-saver modules" >&2
+    failures=$((failures + 1))
+fi
+for module in $modules; do
+    name="$(echo "${module%.*}" | tr '[:upper:]' '[:lower:]')"
+    capture "$out/saver-$name.png" "$root" "$velora" saver "$name" \
+        --screenshot "$out/saver-$name.png" --after "$saver_seconds_ms"
+    capture "$out/saver-$name-dialog.png" "$root" "$velora" saver "$name" --config \
+        --screenshot "$out/saver-$name-dialog.png" --after 500
+done
+exit $((failures > 0))
