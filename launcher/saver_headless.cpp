@@ -23,7 +23,8 @@ std::filesystem::path numbered(const std::filesystem::path& png, uint32_t number
     return png.parent_path() / (png.stem().string() + suffix + png.extension().string());
 }
 
-// The continue callback's script: moves the clock, writes the numbered frames, ends the run.
+// The run's script: moves the clock, writes the numbered frames, ends the run, and writes the
+// last frame while the module's picture is still on the screen.
 class HeadlessScript {
   public:
     HeadlessScript(const SaverOptions& saver, platform::SessionClock& clock,
@@ -43,6 +44,12 @@ class HeadlessScript {
             return call < *saver_.frames;
         }
         return elapsed_ms() < uint64_t(saver_.seconds.value_or(default_seconds)) * 1000;
+    }
+
+    void save_last_frame() {
+        if (!failure_) {
+            failure_ = display_.save_png(*saver_.png);
+        }
     }
 
     uint64_t elapsed_ms() const { return clock_.now_exact() - start_; }
@@ -87,7 +94,10 @@ int render_saver_headless(const Options& options, const SaverOptions& saver) {
     bool done = false;
     session.shell().in_host_task([&] {
         result = start_saver_run(
-            saver, seed, {[&script](uint32_t call) { return script.keep_going(call); }}, failure);
+            saver, seed,
+            {.keep_going = [&script](uint32_t call) { return script.keep_going(call); },
+             .before_closing = [&script] { script.save_last_frame(); }},
+            failure);
         done = true;
     });
     if (!session.run_until([&done] { return done; })) {
@@ -95,9 +105,6 @@ int render_saver_headless(const Options& options, const SaverOptions& saver) {
     }
     if (script.failure()) {
         failure = *script.failure();
-    } else if (std::optional<std::string> unsaved =
-                   result ? display.save_png(*saver.png) : std::nullopt) {
-        failure = *unsaved;
     }
     if (!result || !failure.empty()) {
         std::fprintf(stderr, "velora: %s\n", failure.c_str());

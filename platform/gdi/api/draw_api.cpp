@@ -34,11 +34,12 @@ COLORREF write_pixel(DeviceContext& dc, Point at, DeviceContext::DeviceColor dev
 }  // namespace
 
 // Programs set pixels by the million, nearly always on the context of the call before, with
-// the colour of the call before, inside its visible rectangle and with the journal off: that
-// case makes no call, so it needs no stack frame. Anything else goes the whole way.
+// the colour of the call before, inside its visible rectangle (no clip region, no window
+// covering it) and with the journal off: that case makes no call, so it needs no stack frame.
+// Anything else goes the whole way.
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     DeviceContext* dc = RecentContext::find(hdc.value());
-    if (!dc || dc->journal() || dc->clipped()) {
+    if (!dc || dc->journal() || !dc->rectangular()) {
         return set_pixel(hdc, x, y, color);
     }
     Point at = dc->to_surface(x, y);

@@ -25,10 +25,24 @@ DeviceContext::DeviceContext(DcKind kind, Surface& screen, HardwarePalette& hard
     }
 }
 
-void DeviceContext::place_on_screen(Point origin, const Rect& visible) {
-    if (kind_ == DcKind::Screen) {
-        retarget({target_.surface, origin, visible.intersect(target_.surface->bounds())});
+void DeviceContext::place_on_screen(Point origin, const Rect& visible,
+                                    std::span<const Rect> covered) {
+    if (kind_ != DcKind::Screen) {
+        return;
     }
+    Rect box = visible.intersect(target_.surface->bounds());
+    BandRegion left(box);
+    for (const Rect& window : covered) {
+        left.subtract(window);
+    }
+    if (left.rectangular()) {
+        visible_region_.reset();
+        box = left.bounds();
+    } else {
+        visible_region_ = std::move(left);
+    }
+    rectangular_ = !clip_ && !visible_region_;
+    retarget({target_.surface, origin, box});
 }
 
 DeviceContext::~DeviceContext() {
@@ -136,20 +150,22 @@ COLORREF DeviceContext::shown_color(uint32_t value) const {
 void DeviceContext::set_clip(std::optional<SpanRows> clip) {
     clip_ = std::move(clip);
     clip_bounds_ = clip_ ? clip_->bounds() : Rect{};
+    rectangular_ = !clip_ && !visible_region_;
 }
 
 Painter DeviceContext::painter() {
+    const BandRegion* covered = visible_region();
     if (!clip_) {
-        return Painter(*target_.surface, target_.visible, nullptr, target_.origin);
+        return Painter(*target_.surface, target_.visible, nullptr, target_.origin, covered);
     }
     Rect box = target_.visible.intersect(clip_bounds_.offset(target_.origin.x, target_.origin.y));
-    return Painter(*target_.surface, box, &*clip_, target_.origin);
+    return Painter(*target_.surface, box, &*clip_, target_.origin, covered);
 }
 
 Painter DeviceContext::painter_within(const Rect& box) {
     Painter whole = painter();
     return Painter(whole.surface(), whole.clip_box().intersect(box), clip_ ? &*clip_ : nullptr,
-                   target_.origin);
+                   target_.origin, visible_region());
 }
 
 std::optional<Stroke> DeviceContext::stroke() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "gdi/core/geometry.h"
@@ -15,6 +16,7 @@
 #include "gdi/objects/palette.h"
 #include "gdi/objects/pen.h"
 #include "gdi/palette/hardware_palette.h"
+#include "gdi/raster/band_region.h"
 #include "gdi/raster/painter.h"
 #include "gdi/raster/span_rows.h"
 #include "gdi/raster/stroke.h"
@@ -68,8 +70,9 @@ class DeviceContext final : public GdiObject {
     Bitmap* select(Bitmap& bitmap);  // memory contexts only; null otherwise
     void set_clip(std::optional<SpanRows> clip);
     // A screen context for part of the screen (a window's client area): its (0, 0) at `origin`,
-    // drawing limited to `visible`, both in screen coordinates.
-    void place_on_screen(Point origin, const Rect& visible);
+    // drawing limited to `visible` less the `covered` rectangles (other windows), all in screen
+    // coordinates. What is left stays a plain rectangle whenever it is one.
+    void place_on_screen(Point origin, const Rect& visible, std::span<const Rect> covered = {});
 
     const Pen& pen() const { return *pen_; }
     const Brush& brush() const { return *brush_; }
@@ -80,6 +83,8 @@ class DeviceContext final : public GdiObject {
     const DrawingTarget& target() const { return target_; }
     HardwarePalette& hardware() { return hardware_; }
     bool clipped() const { return clip_.has_value(); }
+    // Whether drawing is limited by the visible rectangle alone: no clip region, nothing covering.
+    bool rectangular() const { return rectangular_; }
     // The session's journal while it records, null otherwise.
     DrawingJournal* journal() const { return journal_.recording() ? &journal_ : nullptr; }
 
@@ -108,7 +113,8 @@ class DeviceContext final : public GdiObject {
     COLORREF shown_color(uint32_t value) const;
     // Whether a point on the surface lies inside the visible rectangle and the clip region.
     bool paintable(Point at) const {
-        if (!target_.visible.contains(at.x, at.y)) {
+        if (!target_.visible.contains(at.x, at.y) ||
+            (visible_region_ && !visible_region_->contains(at.x, at.y))) {
             return false;
         }
         return !clip_ || clip_->contains(at.x - target_.origin.x, at.y - target_.origin.y);
@@ -142,6 +148,9 @@ class DeviceContext final : public GdiObject {
         return previous;
     }
 
+    const BandRegion* visible_region() const {
+        return visible_region_ ? &*visible_region_ : nullptr;
+    }
     DeviceColor resolve(COLORREF color);
     // Every change of surface goes through here: the last resolved colour was for the old one.
     void retarget(const DrawingTarget& target);
@@ -173,6 +182,9 @@ class DeviceContext final : public GdiObject {
     bool background_palette_ = false;
     std::optional<SpanRows> clip_;
     Rect clip_bounds_;  // of clip_, in the context's coordinates
+    // What other windows leave of the visible rectangle, when that is not a rectangle.
+    std::optional<BandRegion> visible_region_;
+    bool rectangular_ = true;  // no clip_ and no visible_region_
     std::vector<SavedState> saved_;
 
     // The last resolved colour, valid while the target and the hardware palette's generation

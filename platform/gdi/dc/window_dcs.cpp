@@ -1,5 +1,7 @@
 #include "gdi/dc/window_dcs.h"
 
+#include <vector>
+
 #include "gdi/dc/device_context.h"
 #include "gdi/objects/object_table.h"
 #include "kernel/core/session.h"
@@ -9,15 +11,26 @@ namespace platform::gdi {
 
 WindowDcs::WindowDcs(Session& session) : objects_(session.service<GdiObjects>()) {}
 
-HDC WindowDcs::get(HWND hwnd, const RECT& clip) {
+namespace {
+
+Rect on_screen(const RECT& rect, POINT origin) {
+    return Rect{rect.left, rect.top, rect.right, rect.bottom}.offset(origin.x, origin.y);
+}
+
+}  // namespace
+
+HDC WindowDcs::get(HWND hwnd, const RECT& clip, std::span<const RECT> covered) {
     POINT origin;
     ClientToScreen(hwnd, &origin);
     DeviceContext* dc = objects_.open_dc(DcKind::Screen);
     if (!dc) {
         return HDC();
     }
-    dc->place_on_screen({origin.x, origin.y}, {origin.x + clip.left, origin.y + clip.top,
-                                               origin.x + clip.right, origin.y + clip.bottom});
+    std::vector<Rect> holes;
+    for (const RECT& cover : covered) {
+        holes.push_back(on_screen(cover, origin));
+    }
+    dc->place_on_screen({origin.x, origin.y}, on_screen(clip, origin), holes);
     return HDC(dc->handle());
 }
 

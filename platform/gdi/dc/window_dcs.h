@@ -16,7 +16,7 @@ class WindowDcs final : public WindowDcProvider {
   public:
     explicit WindowDcs(Session& session);
 
-    HDC get(HWND hwnd, const RECT& clip) override;
+    HDC get(HWND hwnd, const RECT& clip, std::span<const RECT> covered) override;
     bool release(HWND hwnd, HDC dc) override;
 
   private:

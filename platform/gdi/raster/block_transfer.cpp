@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "gdi/raster/raster_op.h"
@@ -103,36 +104,45 @@ class SourceRows {
     std::vector<uint32_t> row_buffer_;
 };
 
+void write_span(std::span<uint32_t> line, const Span& span, const uint32_t* source,
+                int32_t source_left, const SourceRows& rows, uint32_t pattern, uint8_t rop,
+                uint32_t mask) {
+    if (rop == rop3_source_copy && rows.all_columns()) {
+        std::copy(source + (span.left - source_left), source + (span.right - source_left),
+                  line.begin() + span.left);
+        return;
+    }
+    for (int32_t x = span.left; x < span.right; ++x) {
+        if (rows.readable_column(x)) {
+            uint32_t& pixel = line[size_t(x)];
+            pixel = apply_rop3(rop, pattern, source[x - source_left], pixel, mask);
+        }
+    }
+}
+
 void write_rows(Painter& dest, const Rect& area, SourceRows& rows, uint32_t pattern, uint8_t rop) {
     for (int32_t y = area.top; y < area.bottom; ++y) {
-        Span span = dest.clip_span(y, area.left, area.right);
-        if (span.empty() || !rows.readable_row(y)) {
+        if (!rows.readable_row(y)) {
             continue;
         }
-        const uint32_t* source = rows.row(y);
+        const uint32_t* source = nullptr;
         auto line = dest.surface().row(y);
-        if (rop == rop3_source_copy && rows.all_columns()) {
-            std::copy(source + (span.left - area.left), source + (span.right - area.left),
-                      line.begin() + span.left);
-            continue;
-        }
-        for (int32_t x = span.left; x < span.right; ++x) {
-            if (rows.readable_column(x)) {
-                uint32_t& pixel = line[size_t(x)];
-                pixel = apply_rop3(rop, pattern, source[x - area.left], pixel, dest.mask());
-            }
-        }
+        dest.each_clip_span(y, area.left, area.right, [&](const Span& span) {
+            source = source ? source : rows.row(y);
+            write_span(line, span, source, area.left, rows, pattern, rop, dest.mask());
+        });
     }
 }
 
 void write_without_source(Painter& dest, const Rect& area, uint32_t pattern, uint8_t rop) {
     for (int32_t y = area.top; y < area.bottom; ++y) {
-        Span span = dest.clip_span(y, area.left, area.right);
         auto line = dest.surface().row(y);
-        for (int32_t x = span.left; x < span.right; ++x) {
-            uint32_t& pixel = line[size_t(x)];
-            pixel = apply_rop3(rop, pattern, 0, pixel, dest.mask());
-        }
+        dest.each_clip_span(y, area.left, area.right, [&](const Span& span) {
+            for (int32_t x = span.left; x < span.right; ++x) {
+                uint32_t& pixel = line[size_t(x)];
+                pixel = apply_rop3(rop, pattern, 0, pixel, dest.mask());
+            }
+        });
     }
 }
 

@@ -5,11 +5,12 @@
 namespace platform::gdi {
 
 Painter::Painter(Surface& surface, const Rect& clip_box, const SpanRows* clip_region,
-                 Point region_origin)
+                 Point region_origin, const BandRegion* visible_region)
     : surface_(surface),
       box_(clip_box.intersect(surface.bounds())),
       region_(clip_region),
       region_origin_(region_origin),
+      visible_region_(visible_region),
       mask_(value_mask(surface.format())) {}
 
 Span Painter::clip_span(int32_t y, int32_t left, int32_t right) const {
@@ -26,7 +27,7 @@ Span Painter::clip_span(int32_t y, int32_t left, int32_t right) const {
 }
 
 bool Painter::visible(int32_t x, int32_t y) const {
-    if (!box_.contains(x, y)) {
+    if (!box_.contains(x, y) || (visible_region_ && !visible_region_->contains(x, y))) {
         return false;
     }
     return !region_ || region_->contains(x - region_origin_.x, y - region_origin_.y);
@@ -41,10 +42,13 @@ void Painter::plot(int32_t x, int32_t y, uint32_t value, int rop2) {
 }
 
 void Painter::fill_span(int32_t y, int32_t left, int32_t right, uint32_t value, int rop2) {
-    Span span = clip_span(y, left, right);
-    if (span.empty() || rop2 == rop2_nop) {
+    if (rop2 == rop2_nop) {
         return;
     }
+    each_clip_span(y, left, right, [&](const Span& span) { fill_piece(y, span, value, rop2); });
+}
+
+void Painter::fill_piece(int32_t y, const Span& span, uint32_t value, int rop2) {
     auto pixels = surface_.row(y).subspan(size_t(span.left), size_t(span.right - span.left));
     if (rop2 == rop2_copy) {
         std::fill(pixels.begin(), pixels.end(), value);
@@ -56,10 +60,18 @@ void Painter::fill_span(int32_t y, int32_t left, int32_t right, uint32_t value, 
 }
 
 // A copied row is a block copy, which is faster than filling value by value, so a run of rows
-// with the same visible span is filled once and copied.
+// with the same visible span is filled once and copied. Rows that other windows break into
+// pieces are filled piece by piece.
 void Painter::fill_rows(const SpanRows& rows, uint32_t value, int rop2) {
     int32_t top = std::max(rows.top(), box_.top);
     int32_t bottom = std::min(rows.bottom(), box_.bottom);
+    if (visible_region_) {
+        for (int32_t y = top; y < bottom; ++y) {
+            Span wanted = rows.row(y);
+            fill_span(y, wanted.left, wanted.right, value, rop2);
+        }
+        return;
+    }
     Span filled{};  // the span of row y − 1 painted with `value`
     for (int32_t y = top; y < bottom; ++y) {
         Span wanted = rows.row(y);

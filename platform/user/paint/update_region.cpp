@@ -19,6 +19,29 @@ bool contains(const RECT& outer, const RECT& inner) {
            inner.bottom <= outer.bottom;
 }
 
+std::vector<RECT> difference(const RECT& from, const RECT& hole) {
+    if (is_empty(from)) {
+        return {};
+    }
+    RECT overlap = intersection(from, hole);
+    if (is_empty(overlap)) {
+        return {from};
+    }
+    std::vector<RECT> pieces{
+        {from.left, from.top, from.right, overlap.top},
+        {from.left, overlap.bottom, from.right, from.bottom},
+        {from.left, overlap.top, overlap.left, overlap.bottom},
+        {overlap.right, overlap.top, from.right, overlap.bottom},
+    };
+    std::erase_if(pieces, [](const RECT& piece) { return is_empty(piece); });
+    return pieces;
+}
+
+RECT offset(const RECT& rect, int dx, int dy) {
+    return {static_cast<int16_t>(rect.left + dx), static_cast<int16_t>(rect.top + dy),
+            static_cast<int16_t>(rect.right + dx), static_cast<int16_t>(rect.bottom + dy)};
+}
+
 void UpdateRegion::add(const RECT& area, bool erase) {
     if (is_empty(area)) {
         return;

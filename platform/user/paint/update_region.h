@@ -2,6 +2,8 @@
 // whether its background still needs erasing.
 #pragma once
 
+#include <vector>
+
 #include "win16/geometry.h"
 
 namespace platform {
@@ -26,5 +28,8 @@ class UpdateRegion {
 bool is_empty(const RECT& rect);
 RECT intersection(const RECT& a, const RECT& b);
 bool contains(const RECT& outer, const RECT& inner);
+// What of `from` lies outside `hole`: at most four rectangles, none overlapping another.
+std::vector<RECT> difference(const RECT& from, const RECT& hole);
+RECT offset(const RECT& rect, int dx, int dy);
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <vector>
 
 #include "gdi/dc/device_context.h"
 #include "gdi/dc/window_dcs.h"
 #include "gdi/objects/object_table.h"
 #include "kernel/core/session.h"
+#include "user/paint/covering_windows.h"
 #include "user/paint/window_dc_provider.h"
 #include "user/window/window_geometry.h"
 
@@ -13,7 +15,18 @@ WindowDcSource::WindowDcSource(Session& session)
     : session_(session), provider_(&session.service<gdi::WindowDcs>()) {}
 
 HDC WindowDcSource::get(HWND hwnd, const RECT& clip) {
-    return provider_ ? provider_->get(hwnd, within_parents(hwnd, clip)) : HDC();
+    if (!provider_) {
+        return HDC();
+    }
+    const WindowManager& windows = session_.service<WindowManager>();
+    std::vector<RECT> covered;
+    if (const Window* window = windows.find(hwnd)) {
+        const POINT origin = client_origin(windows, *window);
+        for (const RECT& cover : windows_covering(windows, *window)) {
+            covered.push_back(offset(cover, -origin.x, -origin.y));
+        }
+    }
+    return provider_->get(hwnd, within_parents(hwnd, clip), covered);
 }
 
 HDC WindowDcSource::get_whole_window(HWND hwnd) {
@@ -34,9 +47,14 @@ HDC WindowDcSource::get_whole_window(HWND hwnd) {
     if (!context) {
         return HDC();
     }
+    std::vector<gdi::Rect> covered;
+    for (const RECT& cover : windows_covering(windows, *window)) {
+        covered.push_back({cover.left, cover.top, cover.right, cover.bottom});
+    }
     context->place_on_screen({outer.left, outer.top},
                              {origin.x + visible.left, origin.y + visible.top,
-                              origin.x + visible.right, origin.y + visible.bottom});
+                              origin.x + visible.right, origin.y + visible.bottom},
+                             covered);
     HDC dc(context->handle());
     whole_window_dcs_.push_back(dc);
     return dc;

@@ -199,7 +199,7 @@ TEST_F(PaintTest, HidingAndShowingAMinimisedChildRepaintsItAsAnIconAndKeepsItMin
 
 class RecordingDcProvider : public WindowDcProvider {
   public:
-    HDC get(HWND hwnd, const RECT& clip) override {
+    HDC get(HWND hwnd, const RECT& clip, std::span<const RECT>) override {
         calls.push_back("get " + std::to_string(hwnd.value()) + " " + std::to_string(clip.right));
         return HDC(0x0ABC);
     }

@@ -7,6 +7,7 @@
 #include "user/input/input_focus.h"
 #include "user/menu/menu_set.h"
 #include "user/message/message_system.h"
+#include "user/paint/exposure.h"
 #include "user/timer/timer_set.h"
 #include "user/window/class_registry.h"
 #include "user/window/system_metrics.h"
@@ -174,9 +175,15 @@ bool WindowManager::destroy(HWND hwnd) {
     MessageSystem& messages = session_.service<MessageSystem>();
     messages.send(hwnd, WM_DESTROY, 0, 0);
     messages.send(hwnd, WM_NCDESTROY, 0, 0);
+    const Window* destroyed = find(hwnd);
+    if (!destroyed) {
+        return true;
+    }
+    const Uncovering uncovering = place_of(*this, *destroyed);
     if (release(hwnd)) {
         session_.service<InputFocus>().activate_next();
     }
+    expose(session_, uncovering);
     return true;
 }
 
@@ -291,12 +298,14 @@ void WindowManager::place_after(HWND hwnd, HWND insert_after) {
 }
 
 // A task that ends with windows left loses them without further messages: its procedures may
-// belong to code that is already gone.
+// belong to code that is already gone. What they covered repaints once they are all gone.
 void WindowManager::task_ended(TaskId task, std::vector<Leak>& leaks) {
     std::vector<HWND> left;
+    std::vector<Uncovering> places;
     for (const auto& [value, window] : windows_) {
         if (window->task == task && value != desktop_.value()) {
             left.push_back(window->handle);
+            places.push_back(place_of(*this, *window));
         }
     }
     for (HWND hwnd : left) {
@@ -310,6 +319,9 @@ void WindowManager::task_ended(TaskId task, std::vector<Leak>& leaks) {
             release(child);
         }
         release(hwnd);
+    }
+    for (const Uncovering& place : places) {
+        expose(session_, place);
     }
 }
 

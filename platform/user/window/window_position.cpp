@@ -1,10 +1,12 @@
 #include "user/window/window_position.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "kernel/core/session.h"
 #include "user/input/input_focus.h"
 #include "user/message/message_system.h"
+#include "user/paint/exposure.h"
 #include "user/paint/painter.h"
 #include "user/window/window_geometry.h"
 #include "win16/message.h"
@@ -78,10 +80,25 @@ void apply_rect(Window& window, const WINDOWPOS& pos) {
     }
 }
 
+// What the window covered before and covers no longer, in screen coordinates, is painted again
+// by what lies beneath.
+void expose_old_place(Session& session, const Window& window, const RECT& old_rect) {
+    const WindowManager& windows = session.service<WindowManager>();
+    POINT origin{};
+    if (const Window* parent = windows.find(window.parent)) {
+        origin = client_origin(windows, *parent);
+    }
+    const RECT old_place = offset(old_rect, origin.x, origin.y);
+    std::vector<RECT> uncovered = window.visible()
+                                      ? difference(old_place, screen_rect(windows, window))
+                                      : std::vector<RECT>{old_place};
+    expose(session, part_of_place(windows, window, std::move(uncovered)));
+}
+
 // A window that appears, moves, changes size or changes state repaints, frame and children
 // included, since nothing of it is carried to its new place on the screen; a changed frame
-// repaints alone. Where a visible window was hidden or changed state, what lay beneath it
-// repaints.
+// repaints alone. Where a visible window was hidden, moved, resized or changed state, what lay
+// beneath the part it left repaints.
 void invalidate(Session& session, const Window& window, const WINDOWPOS& pos, bool was_visible,
                 RECT old_rect, bool state_changed) {
     if (pos.flags & SWP_NOREDRAW) {
@@ -94,8 +111,8 @@ void invalidate(Session& session, const Window& window, const WINDOWPOS& pos, bo
     } else if (window.visible() && (pos.flags & SWP_FRAMECHANGED)) {
         painter.invalidate_frame(window.handle);
     }
-    if (was_visible && (!window.visible() || state_changed)) {
-        painter.invalidate(window.parent, &old_rect, true);
+    if (was_visible && (!window.visible() || placed || state_changed)) {
+        expose_old_place(session, window, old_rect);
     }
 }
 

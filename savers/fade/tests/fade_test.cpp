@@ -18,9 +18,11 @@ namespace {
 using Position = std::pair<int, int>;
 
 // What one drawing run of FADE.SAV did: how often it called back, how often it set each pixel,
-// the first positions it set, and what its task still owned at the end.
+// the first positions it set, whether its last picture was all black, and what its task still
+// owned at the end.
 struct Dissolve {
     uint32_t calls = 0;
+    bool ended_all_black = false;
     std::vector<uint32_t> hits;  // rows top first
     std::vector<Position> first_positions;
     std::vector<platform::Leak> leaks;
@@ -29,7 +31,8 @@ struct Dissolve {
 };
 
 // Runs FADE through the host's drawing run, in the host's task, with the tick count set to the
-// seed. The journal is tallied at every callback, so it stays short.
+// seed. The journal is tallied at every callback, so it stays short, and for the last time while
+// FADE's window is still up: closing it repaints the desktop.
 class FadeTest : public platform::testing::SessionTest {
   protected:
     void use_screen(int width, int height) {
@@ -86,14 +89,19 @@ class FadeTest : public platform::testing::SessionTest {
         journal().clear();
         journal().start();
         platform::Session::current().service<platform::SessionClock>().set_ticks(seed);
+        velora_host::SaverRunScript script{.keep_going =
+                                               [this, stop_at_call](uint32_t call) {
+                                                   tally();
+                                                   return call != stop_at_call;
+                                               },
+                                           .before_closing =
+                                               [this] {
+                                                   tally();
+                                                   journal().stop();
+                                                   run_.ended_all_black = screen_all_black();
+                                               }};
         std::optional<velora_host::SaverRunResult> ran =
-            velora_host::run_saver(*fade, {[this, stop_at_call](uint32_t call) {
-                tally();
-                return call != stop_at_call;
-            }},
-                                   error);
-        tally();
-        journal().stop();
+            velora_host::run_saver(*fade, script, error);
         if (!ran) {
             ADD_FAILURE() << error;
             return 1;
@@ -198,8 +206,7 @@ TEST_F(FadeTest, LeavesTheScreenBlackAfterACompleteCycle) {
     use_screen(320, 200);
     paint_screen_white();
     ASSERT_FALSE(screen_all_black());
-    dissolve_screen(77);
-    EXPECT_TRUE(screen_all_black());
+    EXPECT_TRUE(dissolve_screen(77).ended_all_black);
 }
 
 TEST_F(FadeTest, ZeroSeedBlackensOnlyTheOriginAndEndsAfterItsFirstStep) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "display/headless_display.h"
+#include "display/png_file.h"
 #include "gdi/core/display_config.h"
 #include "gdi/journal/drawing_journal.h"
 #include "kernel/core/session_clock.h"
@@ -20,8 +22,40 @@ namespace {
 
 using Offset = std::pair<int, int>;
 
+// The screen as the module's last frame left it, read pixel by pixel while its window was up.
+struct ScreenPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;  // rows top first
+    platform::display::Frame frame;
+
+    static ScreenPicture take() {
+        ScreenPicture picture{
+            GetSystemMetrics(SM_CXSCREEN),
+            GetSystemMetrics(SM_CYSCREEN),
+            {},
+            platform::Session::current().service<platform::display::HeadlessDisplay>().present()};
+        HDC screen = GetDC(HWND());
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                picture.pixels.push_back(GetPixel(screen, x, y));
+            }
+        }
+        ReleaseDC(HWND(), screen);
+        return picture;
+    }
+
+    // As GetPixel answers: nothing outside the screen.
+    COLORREF at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) {
+            return CLR_INVALID;
+        }
+        return pixels[size_t(y) * size_t(width) + size_t(x)];
+    }
+};
+
 // What a drawing run of TICKTOCK.SAV showed: where each frame put the clock image, how often it
-// called back and what its task still owned at the end.
+// called back, the last picture, and what its task still owned at the end.
 struct ClockRun {
     std::vector<Offset> image_positions;  // top-left corner of each frame's copy to the screen
     Offset image_size{0, 0};
@@ -30,7 +64,9 @@ struct ClockRun {
 };
 
 // Runs TICKTOCK through the host's drawing run in the host's task, on the virtual clock (every
-// tick read is a millisecond, so a frame's pacing takes 50 of them) from a set local time.
+// tick read is a millisecond, so a frame's pacing takes 50 of them) from a set local time. The
+// screen is read while the module's window is still up (closing it repaints the desktop); the
+// screen helpers answer from that picture of the last run.
 class ClockRunTest : public platform::testing::SessionTest {
   protected:
     void use_screen(const platform::gdi::DisplayConfig& display) {
@@ -67,24 +103,16 @@ class ClockRunTest : public platform::testing::SessionTest {
         return at;
     }
 
-    static COLORREF screen_pixel(int x, int y) {
-        HDC screen = GetDC(HWND());
-        COLORREF color = GetPixel(screen, x, y);
-        ReleaseDC(HWND(), screen);
-        return color;
+    COLORREF screen_pixel(int x, int y) const { return last_picture_.at(x, y); }
+
+    int screen_pixels_of(COLORREF color) const {
+        return int(std::ranges::count(last_picture_.pixels, color));
     }
 
-    static int screen_pixels_of(COLORREF color) {
-        HDC screen = GetDC(HWND());
-        int count = 0;
-        for (int y = 0; y < GetSystemMetrics(SM_CYSCREEN); ++y) {
-            for (int x = 0; x < GetSystemMetrics(SM_CXSCREEN); ++x) {
-                count += GetPixel(screen, x, y) == color;
-            }
-        }
-        ReleaseDC(HWND(), screen);
-        return count;
-    }
+    // The pixel of `color` farthest from the centre within the clock's image: the tip of a hand.
+    Offset farthest_pixel_of(COLORREF color, Offset centre) const;
+
+    const platform::display::Frame& last_frame() const { return last_picture_.frame; }
 
   private:
     int draw(uint32_t frames, const platform::LocalTime& at, uint32_t seed) {
@@ -101,10 +129,16 @@ class ClockRunTest : public platform::testing::SessionTest {
         session_clock.set_read_quantum(1);
         journal().clear();
         journal().start();
-        std::optional<velora_host::SaverRunResult> ran = velora_host::run_saver(
-            *clock, {[this, frames](uint32_t call) { return note_frame(call, frames); }}, error);
-        journal().stop();
-        journal().clear();
+        velora_host::SaverRunScript script{
+            .keep_going = [this, frames](uint32_t call) { return note_frame(call, frames); },
+            .before_closing =
+                [this] {
+                    journal().stop();
+                    journal().clear();
+                    last_picture_ = ScreenPicture::take();
+                }};
+        std::optional<velora_host::SaverRunResult> ran =
+            velora_host::run_saver(*clock, script, error);
         if (!ran) {
             ADD_FAILURE() << error;
             return 1;
@@ -130,6 +164,7 @@ class ClockRunTest : public platform::testing::SessionTest {
     }
 
     ClockRun run_;
+    ScreenPicture last_picture_;
 };
 
 // The default clock, 150 pixels wide in an image of 154: its centre, as the last frame left it on
@@ -141,21 +176,18 @@ Offset centre_of_last_frame(const ClockRun& shown) {
     return {corner.first + default_image_size / 2, corner.second + default_image_size / 2};
 }
 
-// The pixel of `color` farthest from the centre within the clock's image: the tip of a hand.
-Offset farthest_pixel_of(COLORREF color, Offset centre) {
-    HDC screen = GetDC(HWND());
+Offset ClockRunTest::farthest_pixel_of(COLORREF color, Offset centre) const {
     Offset tip{0, 0};
     int best = -1;
     for (int dy = -default_image_size / 2; dy <= default_image_size / 2; ++dy) {
         for (int dx = -default_image_size / 2; dx <= default_image_size / 2; ++dx) {
-            if (GetPixel(screen, centre.first + dx, centre.second + dy) == color &&
+            if (screen_pixel(centre.first + dx, centre.second + dy) == color &&
                 dx * dx + dy * dy > best) {
                 best = dx * dx + dy * dy;
                 tip = {dx, dy};
             }
         }
     }
-    ReleaseDC(HWND(), screen);
     return tip;
 }
 
@@ -333,9 +365,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ClockSizeTest,
 TEST_F(ClockRunTest, WritesAFrameAsAPicture) {
     ClockRun shown = run(3, time_of_day(10, 10, 30));
     ASSERT_EQ(shown.image_positions.size(), 3u);
-    auto& display = session().service<platform::display::HeadlessDisplay>();
-    std::optional<std::string> error =
-        display.save_png(std::filesystem::path(TICKTOCK_PICTURE_DIR) / "ticktock.png");
+    std::optional<std::string> error = platform::display::write_png(
+        last_frame(), std::filesystem::path(TICKTOCK_PICTURE_DIR) / "ticktock.png");
     EXPECT_FALSE(error) << *error;
     EXPECT_GT(
         std::filesystem::file_size(std::filesystem::path(TICKTOCK_PICTURE_DIR) / "ticktock.png"),

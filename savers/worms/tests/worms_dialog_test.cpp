@@ -184,13 +184,19 @@ TEST_F(WormsDialogTest, TheNextRunCrawlsWithTheAcceptedValues) {
         auto& journal = platform::Session::current().service<platform::gdi::DrawingJournal>();
         journal.start();
         std::string error;
-        velora_host::run_saver(worms, {[](uint32_t call) { return call < 2; }}, error);
-        journal.stop();
-        for (const platform::gdi::JournalEntry& entry : journal.entries()) {
-            if (entry.call == "LineTo") {
-                lines.push_back(entry);
-            }
-        }
+        velora_host::run_saver(
+            worms,
+            {.keep_going = [](uint32_t call) { return call < 2; },
+             .before_closing =
+                 [&journal, &lines] {
+                     journal.stop();
+                     for (const platform::gdi::JournalEntry& entry : journal.entries()) {
+                         if (entry.call == "LineTo") {
+                             lines.push_back(entry);
+                         }
+                     }
+                 }},
+            error);
     };
     HWND dialog = open();
     type(dialog, WORMS_COUNT_CONTROL, "1");

@@ -36,7 +36,8 @@ struct Crawl {
 };
 
 // Runs WORMS.SAV through the host's drawing run on a 320 x 200 screen, from the tick count
-// `seed`, until the callback's `stop_at`-th call says stop.
+// `seed`, until the callback's `stop_at`-th call says stop. The lines and the frame are taken
+// while the module's window is still up: closing it repaints the desktop.
 class WormsRunTest : public platform::testing::SessionTest {
   protected:
     void SetUp() override {
@@ -54,7 +55,6 @@ class WormsRunTest : public platform::testing::SessionTest {
             {"VELORA.EXE", [this, seed, stop_at] { return draw(seed, stop_at); }});
         run_expecting(platform::RunOutcome::AllExited);
         run_.leaks = scheduler().end_of(task)->leaks;
-        run_.frame = session().service<platform::display::HeadlessDisplay>().present();
         return std::move(run_);
     }
 
@@ -82,8 +82,20 @@ class WormsRunTest : public platform::testing::SessionTest {
         journal().clear();
         journal().start();
         platform::Session::current().service<platform::SessionClock>().set_ticks(seed);
-        std::optional<velora_host::SaverRunResult> ran = velora_host::run_saver(
-            *worms, {[stop_at](uint32_t call) { return call != stop_at; }}, error);
+        velora_host::SaverRunScript script{
+            .keep_going = [stop_at](uint32_t call) { return call != stop_at; },
+            .before_closing = [this] { take_picture(); }};
+        std::optional<velora_host::SaverRunResult> ran =
+            velora_host::run_saver(*worms, script, error);
+        if (!ran) {
+            ADD_FAILURE() << error;
+            return 1;
+        }
+        run_.calls = ran->calls;
+        return 0;
+    }
+
+    void take_picture() {
         journal().stop();
         for (const platform::gdi::JournalEntry& entry : journal().entries()) {
             if (entry.call == "LineTo") {
@@ -92,12 +104,8 @@ class WormsRunTest : public platform::testing::SessionTest {
             }
         }
         journal().clear();
-        if (!ran) {
-            ADD_FAILURE() << error;
-            return 1;
-        }
-        run_.calls = ran->calls;
-        return 0;
+        run_.frame =
+            platform::Session::current().service<platform::display::HeadlessDisplay>().present();
     }
 
     static platform::gdi::DrawingJournal& journal() {

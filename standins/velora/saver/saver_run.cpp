@@ -106,6 +106,9 @@ std::optional<SaverRunResult> run_saver(const SaverLibrary& library, const Saver
         }
         result = {run.calls(), run.stopped_by().value_or(SaverRunEnd::ModuleReturned)};
         quit_code = run.quit_code();
+        if (script.before_closing) {
+            script.before_closing();
+        }
     }
     if (quit_code) {
         PostQuitMessage(*quit_code);

@@ -18,10 +18,15 @@ namespace velora_host {
 struct SaverRunScript {
     // Called at every continue call, numbered from 1, after the host's messages; false ends the
     // run.
-    std::function<bool(uint32_t call)> keep_going;
+    std::function<bool(uint32_t call)> keep_going = {};
     // When the module returns by itself, its picture stays on the screen until a key, a click, a
     // mouse move or a quit ends the run (the script is not asked meanwhile).
     bool hold_last_picture = false;
+    // Called once when the run has ended (the module returned or was stopped, after the hold),
+    // while the saver's window and the module's last picture are still on the screen. Closing
+    // the window lets the desktop repaint where it was, so whatever reads the module's picture
+    // (a saved frame, a test's look at the screen or the drawing journal) does it here.
+    std::function<void()> before_closing = {};
 };
 
 enum class SaverRunEnd : uint8_t {

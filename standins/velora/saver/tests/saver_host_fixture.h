@@ -2,6 +2,7 @@
 // test asks, and the host's work run as a task of its own, whose leftovers are its leak report.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,17 +45,23 @@ class SaverHostTest : public platform::testing::SessionTest {
         ReleaseDC(HWND(), screen);
     }
 
-    // Pixels of the screen that are not `color`.
-    static int pixels_other_than(COLORREF color) {
+    // The screen's pixels, rows top first.
+    static std::vector<COLORREF> screen_pixels() {
         HDC screen = GetDC(HWND());
-        int others = 0;
+        std::vector<COLORREF> pixels;
         for (int y = 0; y < GetSystemMetrics(SM_CYSCREEN); ++y) {
             for (int x = 0; x < GetSystemMetrics(SM_CXSCREEN); ++x) {
-                others += GetPixel(screen, x, y) != color;
+                pixels.push_back(GetPixel(screen, x, y));
             }
         }
         ReleaseDC(HWND(), screen);
-        return others;
+        return pixels;
+    }
+
+    // Pixels of the screen that are not `color`.
+    static int pixels_other_than(COLORREF color) {
+        std::vector<COLORREF> pixels = screen_pixels();
+        return int(pixels.size() - size_t(std::ranges::count(pixels, color)));
     }
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "gdi/core/display_config.h"
 #include "kernel/core/session_clock.h"
 #include "standins/velora/saver/saver_run.h"
@@ -22,14 +25,18 @@ class SaverRunTest : public testing::SaverHostTest {
         put_test_module("TESTSAVR.SAV");
     }
 
-    // One run of the module in the host's task; `at_call` is the script.
-    SaverRunResult run(const char* module, std::function<bool(uint32_t)> at_call) {
+    // One run of the module in the host's task; `at_call` is the script, `before_closing` looks
+    // at the last picture while the saver's window still shows it.
+    SaverRunResult run(const char* module, std::function<bool(uint32_t)> at_call,
+                       std::function<void()> before_closing = {}) {
         SaverRunResult result;
         leaks_ = as_host([&] {
             std::string error;
             std::optional<SaverLibrary> library = SaverLibrary::load(module, error);
             ASSERT_TRUE(library) << error;
-            std::optional<SaverRunResult> ran = run_saver(*library, {std::move(at_call)}, error);
+            std::optional<SaverRunResult> ran = run_saver(
+                *library, {.keep_going = std::move(at_call), .before_closing = before_closing},
+                error);
             ASSERT_TRUE(ran) << error;
             result = *ran;
         });
@@ -66,6 +73,29 @@ TEST_F(SaverRunTest, LeavesThePictureOnTheScreenForTheModule) {
     EXPECT_EQ(changed_at_first_call, 1);  // the module's one white pixel
 }
 
+TEST_F(SaverRunTest, ShowsTheLastPictureBeforeClosingAndTheDesktopAfter) {
+    paint_screen(RGB(255, 0, 0));
+    int closings = 0;
+    std::vector<COLORREF> last_picture;
+    run(
+        "C:\\TESTSAVR.SAV", [](uint32_t call) { return call < 20; },
+        [&] {
+            ++closings;
+            last_picture = screen_pixels();
+        });
+    EXPECT_EQ(closings, 1);
+    size_t white = size_t(std::ranges::count(last_picture, RGB(255, 255, 255)));
+    EXPECT_GT(white, 0u) << "the module's pixels";
+    EXPECT_EQ(std::ranges::count(last_picture, RGB(255, 0, 0)),
+              ptrdiff_t(last_picture.size() - white))
+        << "the picture the module drew on";
+    HDC screen = GetDC(HWND());
+    COLORREF desktop = GetNearestColor(screen, GetSysColor(COLOR_BACKGROUND));
+    ReleaseDC(HWND(), screen);
+    ASSERT_NE(desktop, RGB(255, 0, 0));
+    EXPECT_EQ(pixels_other_than(desktop), 0) << "the desktop is back where the window was";
+}
+
 TEST_F(SaverRunTest, EndsWhenTheScriptSaysSo) {
     SaverRunResult result = run("C:\\TESTSAVR.SAV", [](uint32_t call) { return call < 5; });
     EXPECT_EQ(result.calls, 5u);
@@ -75,10 +105,13 @@ TEST_F(SaverRunTest, EndsWhenTheScriptSaysSo) {
 TEST_F(SaverRunTest, EndsWhenTheModuleReturnsByItself) {
     // FADE's seed is the tick count, and a seed of 0 would end its cycle at once.
     platform::Session::current().service<platform::SessionClock>().set_ticks(1);
-    SaverRunResult result = run("Z:\\FADE.SAV", [](uint32_t) { return true; });
+    int left_other_than_black = -1;
+    SaverRunResult result = run(
+        "Z:\\FADE.SAV", [](uint32_t) { return true; },
+        [&] { left_other_than_black = pixels_other_than(RGB(0, 0, 0)); });
     EXPECT_EQ(result.calls, 512u);
     EXPECT_EQ(result.end, SaverRunEnd::ModuleReturned);
-    EXPECT_EQ(pixels_other_than(RGB(0, 0, 0)), 0);
+    EXPECT_EQ(left_other_than_black, 0);
 }
 
 struct HoldCase {
@@ -92,13 +125,14 @@ class SaverHoldTest : public SaverRunTest, public ::testing::WithParamInterface<
 TEST_P(SaverHoldTest, KeepsTheLastPictureAfterTheModuleReturnsUntilTheRunIsEnded) {
     platform::Session::current().service<platform::SessionClock>().set_ticks(1);
     std::optional<SaverRunResult> result;
-    platform::TaskId host = scheduler().start({"VELORA.EXE", [&result] {
-                                                   std::string error;
-                                                   std::optional<SaverLibrary> library =
-                                                       SaverLibrary::load("Z:\\FADE.SAV", error);
-                                                   result = run_saver(*library, {{}, true}, error);
-                                                   return 0;
-                                               }});
+    platform::TaskId host =
+        scheduler().start({"VELORA.EXE", [&result] {
+                               std::string error;
+                               std::optional<SaverLibrary> library =
+                                   SaverLibrary::load("Z:\\FADE.SAV", error);
+                               result = run_saver(*library, {.hold_last_picture = true}, error);
+                               return 0;
+                           }});
     scheduler().run_until_idle();
     ASSERT_FALSE(result) << "the run ended when the module returned";
     EXPECT_EQ(pixels_other_than(RGB(0, 0, 0)), 0) << "FADE's black screen stays";
@@ -175,12 +209,14 @@ TEST_F(SaverRunTest, AQuitEndsTheRunAndIsPostedAgainAfterIt) {
         std::string error;
         std::optional<SaverLibrary> library = SaverLibrary::load("C:\\TESTSAVR.SAV", error);
         ASSERT_TRUE(library) << error;
-        std::optional<SaverRunResult> ran = run_saver(*library, {[](uint32_t call) {
-            if (call == 2) {
-                PostQuitMessage(3);
-            }
-            return true;
-        }},
+        std::optional<SaverRunResult> ran = run_saver(*library,
+                                                      {.keep_going =
+                                                           [](uint32_t call) {
+                                                               if (call == 2) {
+                                                                   PostQuitMessage(3);
+                                                               }
+                                                               return true;
+                                                           }},
                                                       error);
         ASSERT_TRUE(ran);
         EXPECT_EQ(ran->end, SaverRunEnd::Quit);
@@ -206,15 +242,10 @@ TEST_F(SaverRunTest, ReplaysTheSamePixelsFromTheSameTickCount) {
     auto picture_after_run = [this] {
         paint_screen(RGB(0, 0, 0));
         platform::Session::current().service<platform::SessionClock>().set_ticks(4242);
-        run("C:\\TESTSAVR.SAV", [](uint32_t call) { return call < 50; });
         std::vector<COLORREF> pixels;
-        HDC screen = GetDC(HWND());
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 200; ++x) {
-                pixels.push_back(GetPixel(screen, x, y));
-            }
-        }
-        ReleaseDC(HWND(), screen);
+        run(
+            "C:\\TESTSAVR.SAV", [](uint32_t call) { return call < 50; },
+            [&pixels] { pixels = screen_pixels(); });
         return pixels;
     };
     std::vector<COLORREF> first = picture_after_run();
