@@ -86,9 +86,7 @@ int view_dialog(const Options& options) {
     }
     platform::SessionConfig config = *prepared;
     if (headless) {
-        // A picture is drawn the same way every time.
-        config.clock = platform::ClockMode::Virtual;
-        config.scheduling = platform::SchedulingMode::Deterministic;
+        make_replayable(config);
     }
     platform::Session session(config);
     if (headless) {

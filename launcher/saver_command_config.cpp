@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "gdi/core/display_config.h"
 #include "launcher/desktop_picture.h"
 #include "launcher/host_session.h"
 #include "launcher/saver_command.h"
+#include "launcher/saver_start.h"
 #include "launcher/screen_png.h"
 #include "launcher/session_setup.h"
 #include "launcher/window_run.h"
@@ -81,14 +81,10 @@ int configure_saver(const Options& options, const SaverOptions& saver) {
         return 1;
     }
     if (headless) {
-        // A picture is drawn the same way every time.
-        config->clock = platform::ClockMode::Virtual;
-        config->scheduling = platform::SchedulingMode::Deterministic;
+        make_replayable(*config);
     }
     HostSession session(*config);
-    platform::Session& current = platform::Session::current();
-    current.service<platform::gdi::DisplaySetup>().configure(
-        {.format = saver.depth, .width = saver.width, .height = saver.height});
+    set_up_saver_screen(saver);
     Configuring configuring;
     session.shell().in_host_task(
         [&] { configure_in_host(saver, session.shell().window(), configuring); });

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "display/headless_display.h"
-#include "gdi/core/display_config.h"
 #include "kernel/core/session_clock.h"
 #include "launcher/host_session.h"
 #include "launcher/saver_start.h"
@@ -76,12 +75,10 @@ int render_saver_headless(const Options& options, const SaverOptions& saver) {
     if (!config) {
         return 1;
     }
-    config->clock = platform::ClockMode::Virtual;
-    config->scheduling = platform::SchedulingMode::Deterministic;
+    make_replayable(*config);
     HostSession session(*config);
+    set_up_saver_screen(saver);
     platform::Session& current = platform::Session::current();
-    current.service<platform::gdi::DisplaySetup>().configure(
-        {.format = saver.depth, .width = saver.width, .height = saver.height});
     auto& clock = current.service<platform::SessionClock>();
     // Modules that pace themselves by polling the tick count see time pass.
     clock.set_read_quantum(1);

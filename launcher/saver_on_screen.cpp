@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "gdi/core/display_config.h"
 #include "launcher/host_session.h"
 #include "launcher/saver_start.h"
 #include "launcher/session_setup.h"
@@ -43,9 +42,8 @@ int show_saver_on_screen(const Options& options, const SaverOptions& saver) {
         return 1;
     }
     HostSession session(*config);
+    set_up_saver_screen(saver);
     platform::Session& current = platform::Session::current();
-    current.service<platform::gdi::DisplaySetup>().configure(
-        {.format = saver.depth, .width = saver.width, .height = saver.height});
     Running running;
     session.shell().in_host_task([&] {
         running.result = start_saver_run(saver, std::nullopt, {{}, true}, running.failure);

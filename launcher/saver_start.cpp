@@ -1,10 +1,16 @@
 #include "launcher/saver_start.h"
 
+#include "gdi/core/display_config.h"
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
 #include "launcher/desktop_picture.h"
 
 namespace launcher {
+
+void set_up_saver_screen(const SaverOptions& saver) {
+    platform::Session::current().service<platform::gdi::DisplaySetup>().configure(
+        {.format = saver.depth, .width = saver.width, .height = saver.height});
+}
 
 std::optional<velora_host::SaverRunResult> start_saver_run(
     const SaverOptions& saver, std::optional<uint32_t> seed,

@@ -12,6 +12,9 @@
 
 namespace launcher {
 
+// Gives the current session's screen the size and depth the options ask for.
+void set_up_saver_screen(const SaverOptions& saver);
+
 // Nothing, with the reason for the user in `failure`, when the picture or the module failed.
 std::optional<velora_host::SaverRunResult> start_saver_run(
     const SaverOptions& saver, std::optional<uint32_t> seed,

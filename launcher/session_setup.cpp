@@ -56,4 +56,9 @@ std::optional<platform::SessionConfig> prepared_session_config(const Options& op
     return config;
 }
 
+void make_replayable(platform::SessionConfig& config) {
+    config.clock = platform::ClockMode::Virtual;
+    config.scheduling = platform::SchedulingMode::Deterministic;
+}
+
 }  // namespace launcher

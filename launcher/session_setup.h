@@ -14,4 +14,8 @@ platform::SessionConfig interactive_session_config(const Options& options);
 // made.
 std::optional<platform::SessionConfig> prepared_session_config(const Options& options);
 
+// A picture drawn headless is drawn the same way every time: the virtual clock and deterministic
+// scheduling.
+void make_replayable(platform::SessionConfig& config);
+
 }  // namespace launcher
