@@ -27,84 +27,100 @@ class WidePenTest : public GdiTest {
     HDC hdc;
 };
 
-TEST_F(WidePenTest, AnOddWidthLineEndsInRoundCapsAroundBothEndPoints) {
-    use_pen(5);
-    MoveTo(hdc, 4, 6);
-    LineTo(hdc, 12, 6);
-    EXPECT_EQ(shown({0, 3, 17, 10}), (Picture{
-                                         ".................",
-                                         "...###########...",
-                                         "..#############..",
-                                         "..#############..",
-                                         "..#############..",
-                                         "...###########...",
-                                         ".................",
-                                     }));
+// A stroke through the points and the pixels it covers in an area of the screen.
+struct StrokeCase {
+    const char* name;
+    int width;
+    std::vector<POINT> points;
+    Rect area;
+    Picture covered;
+};
+
+class WideStrokeTest : public WidePenTest, public ::testing::WithParamInterface<StrokeCase> {};
+
+TEST_P(WideStrokeTest, CoversThePixelsWithinHalfTheWidth) {
+    const StrokeCase& c = GetParam();
+    use_pen(c.width);
+    Polyline(hdc, c.points.data(), int(c.points.size()));
+    EXPECT_EQ(shown(c.area), c.covered);
 }
 
-TEST_F(WidePenTest, AnEvenWidthLineLiesHalfAPixelUpAndLeftWithRoundCaps) {
-    use_pen(4);
-    MoveTo(hdc, 6, 3);
-    LineTo(hdc, 6, 9);
-    EXPECT_EQ(shown({2, 0, 10, 12}), (Picture{
-                                         "........",
-                                         "...##...",
-                                         "..####..",
-                                         "..####..",
-                                         "..####..",
-                                         "..####..",
-                                         "..####..",
-                                         "..####..",
-                                         "..####..",
-                                         "..####..",
-                                         "...##...",
-                                         "........",
-                                     }));
-}
-
-TEST_F(WidePenTest, ADiagonalLineKeepsItsWidthAcrossAndEndsRound) {
-    use_pen(6);
-    MoveTo(hdc, 4, 4);
-    LineTo(hdc, 10, 10);
-    EXPECT_EQ(shown({0, 0, 15, 14}), (Picture{
-                                         "...............",
-                                         "..####.........",
-                                         ".######........",
-                                         ".#######.......",
-                                         ".########......",
-                                         ".#########.....",
-                                         "..#########....",
-                                         "...#########...",
-                                         "....#########..",
-                                         ".....########..",
-                                         "......#######..",
-                                         ".......######..",
-                                         "........####...",
-                                         "...............",
-                                     }));
-}
-
-TEST_F(WidePenTest, APolylineTurnsWithARoundJoin) {
-    use_pen(5);
-    const POINT corner[] = {{2, 2}, {10, 2}, {10, 11}};
-    Polyline(hdc, corner, 3);
-    EXPECT_EQ(shown({0, 0, 17, 14}), (Picture{
-                                         ".###########.....",
-                                         "#############....",
-                                         "#############....",
-                                         "#############....",
-                                         ".############....",
-                                         "........#####....",
-                                         "........#####....",
-                                         "........#####....",
-                                         "........#####....",
-                                         "........#####....",
-                                         "........#####....",
-                                         "........#####....",
-                                         "........#####....",
-                                         ".........###.....",
-                                     }));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, WideStrokeTest,
+    ::testing::Values(StrokeCase{"AnOddWidthEndsInRoundCapsAroundBothEndPoints",
+                                 5,
+                                 {{4, 6}, {12, 6}},
+                                 {0, 3, 17, 10},
+                                 Picture{
+                                     ".................",
+                                     "...###########...",
+                                     "..#############..",
+                                     "..#############..",
+                                     "..#############..",
+                                     "...###########...",
+                                     ".................",
+                                 }},
+                      StrokeCase{"AnEvenWidthLiesHalfAPixelUpAndLeftWithRoundCaps",
+                                 4,
+                                 {{6, 3}, {6, 9}},
+                                 {2, 0, 10, 12},
+                                 Picture{
+                                     "........",
+                                     "...##...",
+                                     "..####..",
+                                     "..####..",
+                                     "..####..",
+                                     "..####..",
+                                     "..####..",
+                                     "..####..",
+                                     "..####..",
+                                     "..####..",
+                                     "...##...",
+                                     "........",
+                                 }},
+                      StrokeCase{"ADiagonalKeepsItsWidthAcrossAndEndsRound",
+                                 6,
+                                 {{4, 4}, {10, 10}},
+                                 {0, 0, 15, 14},
+                                 Picture{
+                                     "...............",
+                                     "..####.........",
+                                     ".######........",
+                                     ".#######.......",
+                                     ".########......",
+                                     ".#########.....",
+                                     "..#########....",
+                                     "...#########...",
+                                     "....#########..",
+                                     ".....########..",
+                                     "......#######..",
+                                     ".......######..",
+                                     "........####...",
+                                     "...............",
+                                 }},
+                      StrokeCase{"APolylineTurnsWithARoundJoin",
+                                 5,
+                                 {{2, 2}, {10, 2}, {10, 11}},
+                                 {0, 0, 17, 14},
+                                 Picture{
+                                     ".###########.....",
+                                     "#############....",
+                                     "#############....",
+                                     "#############....",
+                                     ".############....",
+                                     "........#####....",
+                                     "........#####....",
+                                     "........#####....",
+                                     "........#####....",
+                                     "........#####....",
+                                     "........#####....",
+                                     "........#####....",
+                                     "........#####....",
+                                     ".........###.....",
+                                 }}),
+    [](const ::testing::TestParamInfo<StrokeCase>& stroke) {
+        return std::string(stroke.param.name);
+    });
 
 TEST_F(WidePenTest, InvertingPaintsEachPixelOfALineOnce) {
     use_pen(7);
