@@ -68,7 +68,8 @@ inline constexpr BYTE FF_MODERN = 0x30;
 // the dialog font, "System" the system font and "Fixedsys" the fixed font; any other face takes
 // the fixed font when it asks for FIXED_PITCH or the FF_MODERN family, else the system font when
 // bold or of the default size (height 0), otherwise the one whose character height is nearest
-// (ties to the dialog font). Underline and strike-out are honoured; width, escapement and italics are not.
+// (ties to the dialog font). Underline and strike-out are honoured; width, escapement and italics
+// are not.
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                  BYTE underline, BYTE strike_out, BYTE char_set, BYTE out_precision,
                  BYTE clip_precision, BYTE quality, BYTE pitch_and_family, LPCSTR face);
