@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ext/bwcc/chiselled_look.h"
+#include "ext/bwcc/dialog_face.h"
 #include "ext/bwcc/shade_control.h"
 #include "user/controls/button_control.h"
 #include "user/controls/control_procedure.h"
@@ -46,7 +47,7 @@ const std::array library_classes{
     LibraryClass{"BorCheck", control_procedure<make_button<check_flavor>>, 0},
     LibraryClass{"BorRadio", control_procedure<make_button<radio_flavor>>, 0},
     LibraryClass{"BorShade", control_procedure<make_control<ShadeControl>>, 0},
-    LibraryClass{"BorDlg", DefDlgProc, DLGWINDOWEXTRA},
+    LibraryClass{"BorDlg", grey_dialog_procedure, DLGWINDOWEXTRA},
 };
 
 bool register_one(HINSTANCE library, const LibraryClass& library_class) {

@@ -2,7 +2,8 @@
 // instance while it is loaded: "BorBtn" (push or default push button by its BS_ style),
 // "BorCheck" (always an automatic check box), "BorRadio" (always a plain radio button, which
 // leaves checking to the dialog), "BorShade" (a passive box or line), and the dialog class
-// "BorDlg", a standard dialog with the dialog window extra bytes.
+// "BorDlg", a standard dialog on the library's grey face (dialog_face.h) with the dialog window
+// extra bytes.
 #pragma once
 
 #include "win16/window.h"

@@ -1,9 +1,13 @@
 #include "ext/bwcc/chiselled_look.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "ext/bwcc/button_glyphs.h"
 #include "user/controls/button_parts.h"
 #include "user/controls/control_drawing.h"
+#include "win16/dialog.h"
 #include "win16/gdi_dc.h"
 #include "win16/gdi_draw.h"
 #include "win16/gdi_objects.h"
@@ -23,11 +27,45 @@ COLORREF shade() {
     return GetSysColor(COLOR_BTNSHADOW);
 }
 
+// The glyph, a small gap and the text, centred together; the text alone where they do not fit.
+void draw_push_label(const ButtonFace& face, RECT label) {
+    HDC dc = face.dc;
+    std::optional<ButtonGlyph> glyph = glyph_for_id(GetDlgCtrlID(face.hwnd));
+    if (glyph) {
+        TEXTMETRIC metrics{};
+        GetTextMetrics(dc, &metrics);
+        // Three quarters as high as a capital, so "Cancel" and its cross fit a button 32 dialog
+        // units wide in Helv 8.
+        int capital = metrics.tmAscent - metrics.tmInternalLeading;
+        int side = (3 * capital + 2) / 4;
+        int gap = std::max(2, side / 4);
+        RECT extent = label;
+        DrawText(dc, face.text.data(), static_cast<int>(face.text.size()), &extent,
+                 single_line | DT_CALCRECT);
+        int text_width = extent.right - extent.left;
+        int room = label.right - label.left;
+        int total = side + gap + text_width;
+        if (total <= room) {
+            int left = label.left + (room - total) / 2;
+            int text_top = label.top + (label.bottom - label.top - metrics.tmHeight) / 2;
+            int glyph_top = text_top + metrics.tmInternalLeading + (capital - side) / 2;
+            draw_button_glyph(dc, *glyph, left, glyph_top, side, face.enabled);
+            label.left = static_cast<int16_t>(left + side + gap);
+            label.right = static_cast<int16_t>(label.left + text_width);
+            draw_button_label(face, label, DT_LEFT | single_line);
+            return;
+        }
+    }
+    draw_button_label(face, label, DT_CENTER | single_line);
+}
+
 void draw_push(const ButtonFace& face) {
     HDC dc = face.dc;
     fill_with_color(dc, face.rect, GetSysColor(COLOR_BTNFACE));
+    // Every button has a black outline; the default one a second ring inside it.
     RECT body = face.rect;
-    if (face.kind == ButtonKind::DefaultPush) {
+    int rings = face.kind == ButtonKind::DefaultPush ? 2 : 1;
+    for (int ring = 0; ring < rings; ++ring) {
         frame_with_color(dc, body, GetSysColor(COLOR_WINDOWFRAME));
         body = inset(body, 1);
     }
@@ -36,9 +74,8 @@ void draw_push(const ButtonFace& face) {
     } else {
         draw_edges(dc, body, light(), shade(), 1);
         draw_edges(dc, inset(body, 1), light(), shade(), 1);
-        draw_edges(dc, inset(body, 2), shade(), light(), 1);
     }
-    RECT label = inset(body, 4);
+    RECT label = inset(body, 2);
     if (face.pressed) {
         label.left = static_cast<int16_t>(label.left + 1);
         label.top = static_cast<int16_t>(label.top + 1);
@@ -47,7 +84,7 @@ void draw_push(const ButtonFace& face) {
     }
     SetTextColor(dc, GetSysColor(face.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
-    draw_button_label(face, label, DT_CENTER | single_line);
+    draw_push_label(face, label);
 }
 
 void draw_tick(HDC dc, const RECT& box) {
@@ -101,9 +138,9 @@ void draw_radio(const ButtonFace& face, const RECT& box) {
 }
 
 void draw_marked(const ButtonFace& face) {
-    // Without an answer from the parent the face behind the label is the window colour, the
-    // face a dialog paints when its procedure chooses no brush.
-    fill_control_background(face.hwnd, face.dc, CTLCOLOR_BTN, face.rect, COLOR_WINDOW);
+    // Without an answer from the parent the face behind the label is the library's grey, the
+    // face its dialogs paint when their procedure chooses no brush.
+    fill_control_background(face.hwnd, face.dc, CTLCOLOR_BTN, face.rect, COLOR_BTNFACE);
     MarkLayout layout = lay_out_mark(face, mark_size);
     if (face.kind == ButtonKind::RadioButton || face.kind == ButtonKind::AutoRadioButton) {
         draw_radio(face, layout.mark);

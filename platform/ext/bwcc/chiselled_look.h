@@ -1,7 +1,8 @@
-// The custom-control library's look for its buttons: grey faces cut into the dialog with double
-// bevels. Push buttons stand out with two rings of light and shade (the default one inside a
-// black outline) and sink while pressed; check boxes are sunken squares with a heavy tick;
-// radio buttons are sunken diamonds with a solid diamond inside when checked.
+// The custom-control library's look for its buttons: grey faces cut into the grey dialog with
+// white highlights and dark grey shadows. Push buttons stand out with two rings of light and
+// shade inside a black outline (two rings of it on the default button), sink while pressed,
+// and carry their glyph (button_glyphs.h) left of the text; check boxes are sunken squares
+// with a heavy tick; radio buttons are sunken diamonds with a solid diamond inside when checked.
 #pragma once
 
 #include "user/controls/button_look.h"

@@ -36,11 +36,8 @@ void ShadeControl::paint() {
     COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
     COLORREF shade = GetSysColor(COLOR_BTNSHADOW);
     if ((style() & 0x0F) != shade_horizontal_line) {
-        // The dialog's face is as light as the highlight, so a grey outline carries the box and
-        // the light inner line on its top and left, with a second grey line on the bottom and
-        // right, makes it stand out from the face.
-        draw_edges(canvas.dc(), client, shade, shade, 1);
-        draw_edges(canvas.dc(), inset(client, 1), light, shade, 1);
+        // Lit from the top left: white on the top and left, dark grey on the bottom and right.
+        draw_edges(canvas.dc(), client, light, shade, 1);
         return;
     }
     int groove = std::max(0, (client.bottom - 2) / 2);

@@ -1,7 +1,7 @@
 // "BorShade": a passive decoration, moved and sized like any window. Style 2 is a horizontal
 // groove across the middle of the control (a grey line over a light one); every other style is
-// a raised box around it: a grey outline with a light inner line on the top and left and a
-// second grey line on the bottom and right, readable on the white dialog face. It
+// a raised box around it: a white line on its top and left and a dark grey one on its bottom
+// and right, chiselled into the library's grey dialog face. It
 // takes no input: it lies below its siblings, mouse hits pass through it (HTTRANSPARENT), and
 // it never has the focus.
 #pragma once

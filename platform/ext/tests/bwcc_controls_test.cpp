@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "control_fixture.h"
 
 // The dialog manager's default procedure, present once the platform has a dialog manager.
@@ -141,12 +144,79 @@ TEST_F(BwccTest, ButtonIsDefaultOrNotByItsStyle) {
     EXPECT_EQ(SendMessage(ok, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
     EXPECT_EQ(SendMessage(cancel, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
     EXPECT_EQ(pixel(ok, 0, 0), GetSysColor(COLOR_WINDOWFRAME)) << "the default's outline";
-    EXPECT_EQ(pixel(cancel, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(pixel(ok, 1, 1), GetSysColor(COLOR_WINDOWFRAME)) << "is two pixels wide";
+    EXPECT_EQ(pixel(ok, 2, 2), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(pixel(cancel, 0, 0), GetSysColor(COLOR_WINDOWFRAME)) << "every button's outline";
+    EXPECT_EQ(pixel(cancel, 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(pixel(cancel, 98, 22), GetSysColor(COLOR_BTNSHADOW));
     mouse(WM_LBUTTONDOWN, ok, 10, 10);
-    EXPECT_EQ(pixel(ok, 1, 1), GetSysColor(COLOR_BTNSHADOW)) << "sunk while pressed";
+    EXPECT_EQ(pixel(ok, 2, 2), GetSysColor(COLOR_BTNSHADOW)) << "sunk while pressed";
     mouse(WM_LBUTTONUP, ok, 10, 10);
     EXPECT_EQ(clicks(ok), (std::vector<WORD>{BN_CLICKED}));
 }
+
+// A push button's glyph by its control id: the colour its picture is drawn in, or none.
+struct GlyphCase {
+    const char* name;
+    int id;
+    const char* text;
+    std::optional<COLORREF> ink;
+};
+
+class ButtonGlyphTest : public BwccTest, public ::testing::WithParamInterface<GlyphCase> {
+  protected:
+    // The leftmost and rightmost columns inside the outline and bevels that hold the colour.
+    std::optional<std::pair<int, int>> columns_of(HWND button, COLORREF color) {
+        std::optional<std::pair<int, int>> found;
+        for (int x = 4; x < 96; ++x) {
+            for (int y = 4; y < 26; ++y) {
+                if (pixel(button, x, y) == color) {
+                    found = found ? std::pair{found->first, x} : std::pair{x, x};
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(ButtonGlyphTest, CarriesItsGlyphLeftOfTheText) {
+    const GlyphCase& c = GetParam();
+    HWND button;
+    parent_ = open_parent([&](HWND parent) {
+        button = control(parent, "BorBtn", c.text, BS_PUSHBUTTON, {20, 20, 120, 50}, c.id);
+    });
+    constexpr COLORREF green = RGB(0, 128, 0);
+    constexpr COLORREF red = RGB(255, 0, 0);
+    for (COLORREF other : {green, red}) {
+        if (other != c.ink) {
+            EXPECT_FALSE(columns_of(button, other));
+        }
+    }
+    auto text = columns_of(button, GetSysColor(COLOR_BTNTEXT));
+    ASSERT_TRUE(text);
+    if (!c.ink) {
+        return;
+    }
+    auto glyph = columns_of(button, *c.ink);
+    ASSERT_TRUE(glyph);
+    EXPECT_LT(glyph->second, text->first) << "the glyph stands left of the text";
+    EXPECT_GE(glyph->second - glyph->first, 5) << "and is wide enough to see";
+    EnableWindow(button, FALSE);
+    settle();
+    EXPECT_FALSE(columns_of(button, *c.ink)) << "a disabled button's glyph is grey";
+    EXPECT_TRUE(columns_of(button, GetSysColor(COLOR_GRAYTEXT)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, ButtonGlyphTest,
+                         ::testing::Values(GlyphCase{"Ok", IDOK, "&OK", RGB(0, 128, 0)},
+                                           GlyphCase{"Yes", IDYES, "&Yes", RGB(0, 128, 0)},
+                                           GlyphCase{"Cancel", IDCANCEL, "&Cancel", RGB(255, 0, 0)},
+                                           GlyphCase{"No", IDNO, "&No", RGB(255, 0, 0)},
+                                           GlyphCase{"Other", 3, "&Help", std::nullopt}),
+                         [](const ::testing::TestParamInfo<GlyphCase>& glyph) {
+                             return std::string(glyph.param.name);
+                         });
 
 TEST_F(BwccTest, HorizontalShadeIsAGrooveAcrossItsWidthAfterResizing) {
     HWND line = open_control("BorShade", "", 2, {10, 50, 110, 52});
@@ -169,7 +239,7 @@ struct ShadeEdgeCase {
 
 class BoxShadeEdgeTest : public BwccTest, public ::testing::WithParamInterface<ShadeEdgeCase> {};
 
-TEST_P(BoxShadeEdgeTest, EdgeShowsOnTheWhiteFace) {
+TEST_P(BoxShadeEdgeTest, EdgeIsLitFromTheTopLeft) {
     HWND box = open_control("BorShade", "", 1, {10, 10, 110, 90});
     const ShadeEdgeCase& edge = GetParam();
     for (int i = 0; i < edge.length; ++i) {
@@ -177,19 +247,16 @@ TEST_P(BoxShadeEdgeTest, EdgeShowsOnTheWhiteFace) {
         int y = edge.from.y + i * edge.step.y;
         ASSERT_EQ(pixel(box, x, y), GetSysColor(edge.color_index)) << x << "," << y;
     }
-    EXPECT_NE(GetSysColor(COLOR_BTNSHADOW), pixel(parent_, 200, 200)) << "the face is not grey";
+    EXPECT_EQ(pixel(box, 1, 1), pixel(parent_, 200, 200)) << "one ring only";
     EXPECT_EQ(pixel(box, 50, 40), pixel(parent_, 200, 200)) << "the parent shows through";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rings, BoxShadeEdgeTest,
-    ::testing::Values(ShadeEdgeCase{"OuterTop", {0, 0}, {1, 0}, 100, COLOR_BTNSHADOW},
-                      ShadeEdgeCase{"OuterLeft", {0, 0}, {0, 1}, 80, COLOR_BTNSHADOW},
-                      ShadeEdgeCase{"OuterBottom", {0, 79}, {1, 0}, 100, COLOR_BTNSHADOW},
-                      ShadeEdgeCase{"OuterRight", {99, 0}, {0, 1}, 80, COLOR_BTNSHADOW},
-                      ShadeEdgeCase{"InnerTop", {1, 1}, {1, 0}, 97, COLOR_BTNHIGHLIGHT},
-                      ShadeEdgeCase{"InnerBottom", {1, 78}, {1, 0}, 98, COLOR_BTNSHADOW},
-                      ShadeEdgeCase{"InnerRight", {98, 1}, {0, 1}, 78, COLOR_BTNSHADOW}),
+    ::testing::Values(ShadeEdgeCase{"Top", {0, 0}, {1, 0}, 99, COLOR_BTNHIGHLIGHT},
+                      ShadeEdgeCase{"Left", {0, 0}, {0, 1}, 79, COLOR_BTNHIGHLIGHT},
+                      ShadeEdgeCase{"Bottom", {1, 79}, {1, 0}, 99, COLOR_BTNSHADOW},
+                      ShadeEdgeCase{"Right", {99, 1}, {0, 1}, 79, COLOR_BTNSHADOW}),
     [](const ::testing::TestParamInfo<ShadeEdgeCase>& edge) {
         return std::string(edge.param.name);
     });

@@ -39,6 +39,7 @@ struct FaceCase {
     const char* name;
     const char* window_class;
     DWORD style;
+    bool on_the_face = true;  // else on the window colour, as fields are
 };
 
 class BorDlgFaceTest : public BorDlgFrameTest, public ::testing::WithParamInterface<FaceCase> {};
@@ -72,9 +73,10 @@ TEST_P(BorDlgFaceTest, ControlBackgroundIsTheDialogFace) {
     RECT client;
     GetClientRect(control, &client);
     COLORREF face = pixel(made, 2, 2);
-    EXPECT_EQ(face, GetSysColor(COLOR_WINDOW));
-    EXPECT_EQ(pixel(control, client.right - 2, client.bottom / 2), face);
-    EXPECT_EQ(pixel(control, client.right / 2, 0), face);
+    EXPECT_EQ(face, RGB(192, 192, 192)) << "the library's light grey";
+    COLORREF expected = GetParam().on_the_face ? face : GetSysColor(COLOR_WINDOW);
+    EXPECT_EQ(pixel(control, client.right - 2, client.bottom / 2), expected);
+    EXPECT_EQ(pixel(control, client.right / 2, 0), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, BorDlgFaceTest,
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, BorDlgFaceTest,
                                            FaceCase{"BorRadio", "BorRadio", BS_RADIOBUTTON},
                                            FaceCase{"CheckBox", "button", BS_AUTOCHECKBOX},
                                            FaceCase{"RadioButton", "button", BS_AUTORADIOBUTTON},
-                                           FaceCase{"Static", "static", SS_LEFT}),
+                                           FaceCase{"Static", "static", SS_LEFT},
+                                           FaceCase{"Edit", "edit", ES_AUTOHSCROLL, false}),
                          [](const ::testing::TestParamInfo<FaceCase>& face) {
                              return std::string(face.param.name);
                          });

@@ -54,7 +54,7 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
                     entry.pen = journal_color(*dc, dc->modes.text_color);
                     entry.text = whole;
                 });
-    const BuiltinFont& font = dc->font().face();
+    const BitmapFont& font = dc->font().face();
     const FontMetrics& metrics = font.metrics();
     LayoutRules rules{(format & DT_SINGLELINE) != 0, (format & DT_WORDBREAK) != 0,
                       (format & DT_NOPREFIX) == 0, rect->right - rect->left};

@@ -10,7 +10,7 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
     if (!font) {
         return HFONT();
     }
-    Font* created = objects().adopt(std::make_unique<Font>(*font, nearest_builtin_font(*font)));
+    Font* created = objects().adopt(std::make_unique<Font>(*font, nearest_font(*font)));
     return HFONT(created ? created->handle() : 0);
 }
 

@@ -77,7 +77,7 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
     if (!dc) {
         return 0;
     }
-    const BuiltinFont& font = dc->font().face();
+    const BitmapFont& font = dc->font().face();
     return DWORD(MAKELONG(WORD(font.width_of(text_of(text, count))), WORD(font.metrics().height)));
 }
 
@@ -100,10 +100,10 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
     metrics->tmUnderlined = font.underline() ? 1 : 0;
     metrics->tmStruckOut = font.strike_out() ? 1 : 0;
     metrics->tmFirstChar = ' ';
-    metrics->tmLastChar = '~';
+    metrics->tmLastChar = 0xFF;
     metrics->tmDefaultChar = 0x7F;
     metrics->tmBreakChar = ' ';
-    metrics->tmPitchAndFamily = TMPF_FIXED_PITCH | FF_SWISS;
+    metrics->tmPitchAndFamily = face.fixed_pitch ? FF_MODERN : TMPF_FIXED_PITCH | FF_SWISS;
     metrics->tmCharSet = ANSI_CHARSET;
     metrics->tmDigitizedAspectX = 96;
     metrics->tmDigitizedAspectY = 96;
@@ -115,9 +115,9 @@ int GetTextFace(HDC hdc, int size, LPSTR face) {
     if (!dc || !face || size <= 0) {
         return 0;
     }
-    const char* name = dc->font().face().metrics().face;
-    size_t length = std::min(std::strlen(name), size_t(size - 1));
-    std::memcpy(face, name, length);
+    const std::string& name = dc->font().face().metrics().face;
+    size_t length = std::min(name.size(), size_t(size - 1));
+    std::memcpy(face, name.data(), length);
     face[length] = '\0';
     return int(length);
 }

@@ -1,6 +1,6 @@
 #include "gdi/icon/system_icons.h"
 
-#include "gdi/text/builtin_font.h"
+#include "gdi/text/installed_fonts.h"
 
 namespace platform::gdi {
 
@@ -44,11 +44,12 @@ class Sketch {
     }
     // A character of the dialog font, each pixel drawn as a 3 × 3 block, centred.
     void sign(char code, Rgb color) {
-        const BuiltinFont::Glyph& glyph = dialog_font().glyph(static_cast<unsigned char>(code));
-        int32_t width = glyph.advance - 1;
+        const Glyph& glyph = dialog_font().glyph(static_cast<unsigned char>(code));
+        int32_t width = glyph.width;
+        int32_t height = int32_t(glyph.rows.size());
         int32_t left = (side - 3 * width) / 2;
-        int32_t top = (side - 3 * 7) / 2;
-        for (int32_t row = 0; row < 7; ++row) {
+        int32_t top = (side - 3 * height) / 2;
+        for (int32_t row = 0; row < height; ++row) {
             for (int32_t column = 0; column < width; ++column) {
                 if (glyph.rows[size_t(row)] >> column & 1) {
                     box(left + 3 * column, top + 3 * row, left + 3 * column + 3, top + 3 * row + 3,

@@ -5,6 +5,7 @@
 #include "gdi/objects/recent_context.h"
 #include "gdi/objects/region.h"
 #include "gdi/surface/screen.h"
+#include "gdi/text/installed_fonts.h"
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "win16/gdi_objects.h"
@@ -17,13 +18,14 @@ namespace {
 // The stock objects without a GetStockObject id of their own.
 constexpr int default_bitmap_id = -1;
 
-std::unique_ptr<Font> stock_font(const BuiltinFont& face) {
+std::unique_ptr<Font> stock_font(const BitmapFont& face) {
     LOGFONT description{};
     const FontMetrics& metrics = face.metrics();
     description.lfHeight = int16_t(metrics.height);
     description.lfWeight = int16_t(metrics.weight);
-    description.lfPitchAndFamily = FF_SWISS;
-    std::snprintf(description.lfFaceName, sizeof description.lfFaceName, "%s", metrics.face);
+    description.lfPitchAndFamily = metrics.fixed_pitch ? FIXED_PITCH | FF_MODERN : FF_SWISS;
+    std::snprintf(description.lfFaceName, sizeof description.lfFaceName, "%s",
+                  metrics.face.c_str());
     return std::make_unique<Font>(description, face);
 }
 
@@ -49,10 +51,11 @@ GdiObjects::GdiObjects(Session& session)
           add_stock(SYSTEM_FONT, stock_font(system_font())),
       } {
     add_stock(ANSI_VAR_FONT, stock_font(dialog_font()));
-    // Fixed-pitch requests share the system font: there is no fixed-pitch built-in font.
-    for (int id : {OEM_FIXED_FONT, ANSI_FIXED_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT}) {
-        stock_[id] = defaults_.font.handle();
+    add_stock(SYSTEM_FIXED_FONT, stock_font(fixed_font()));
+    for (int id : {OEM_FIXED_FONT, ANSI_FIXED_FONT}) {
+        stock_[id] = stock_[SYSTEM_FIXED_FONT];
     }
+    stock_[DEVICE_DEFAULT_FONT] = defaults_.font.handle();
     add_stock(LTGRAY_BRUSH, std::make_unique<Brush>(BS_SOLID, RGB(192, 192, 192)));
     add_stock(GRAY_BRUSH, std::make_unique<Brush>(BS_SOLID, RGB(128, 128, 128)));
     add_stock(DKGRAY_BRUSH, std::make_unique<Brush>(BS_SOLID, RGB(64, 64, 64)));

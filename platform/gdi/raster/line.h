@@ -1,9 +1,10 @@
 // Lines from one point up to, not including, another. Step i along the longer axis moves the
 // shorter axis by round(i · minor / major), halves rounding away from the start, computed exactly
 // for any 16-bit coordinates; only the steps inside the clip are visited, so far-off endpoints
-// cost nothing and clipping never moves a pixel. A wide pen paints a width × width square
-// (centred, the extra pixel of an even width up and left) on every pixel of the thin line, each
-// covered pixel once.
+// cost nothing and clipping never moves a pixel. A wide pen paints every pixel whose centre lies
+// within half its width of the segment between the two end points (both included; the centre
+// line half a pixel up and left for an even width), each covered pixel once: its ends are
+// round, and so are the joins of lines drawn one after another from a shared point.
 #pragma once
 
 #include "gdi/core/geometry.h"

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "gdi/tests/gdi_fixture.h"
-#include "gdi/text/glyph_art.h"
+#include "gdi/text/font_file.h"
 
 namespace platform::gdi::testing {
 namespace {
@@ -26,25 +29,107 @@ class FontTest : public GdiTest {
     HDC hdc;
 };
 
-TEST(GlyphArtTest, EveryPrintableCharacterHasOneWellFormedPicture) {
-    std::string covered;
-    for (const GlyphArt& art : glyph_art()) {
-        covered += art.code;
-        std::string rows = art.rows;
-        size_t width = rows.find(' ');
-        size_t count = 0;
-        for (size_t begin = 0; begin <= rows.size(); begin += width + 1, ++count) {
-            EXPECT_EQ(rows.substr(begin, width).find_first_not_of("#."), std::string::npos)
-                << art.code;
-            EXPECT_TRUE(begin + width == rows.size() || rows[begin + width] == ' ') << art.code;
+// Each printable character drawn alone in black on white: its ink, as rows of '#' and '.',
+// in a box one pixel wider than its cell on either side.
+class FontLegibilityTest : public GdiTest {
+  protected:
+    static constexpr int left = 8;
+    static constexpr int top = 4;
+
+    void SetUp() override {
+        GdiTest::SetUp();
+        use_display({PixelFormat::Color256, 160, 32, 96, 96});
+        hdc = GetDC(HWND());
+    }
+    void TearDown() override { ReleaseDC(HWND(), hdc); }
+
+    void clear() {
+        RECT all{0, 0, 160, 32};
+        FillRect(hdc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    }
+    std::vector<std::string> drawn(const std::string& text, int height) {
+        clear();
+        TextOut(hdc, left, top, text.c_str(), int(text.size()));
+        int width = LOWORD(GetTextExtent(hdc, text.c_str(), int(text.size())));
+        return picture(screen().surface(), {left - 1, top, left + width + 1, top + height},
+                       {{black, '#'}, {white, '.'}});
+    }
+    // Ink outside the cell shows on the screen beside it.
+    bool ink_outside(int height) {
+        for (int32_t y = 0; y < 32; ++y) {
+            for (int32_t x = 0; x < 160; ++x) {
+                bool inside = y >= top && y < top + height && x >= left - 1;
+                if (!inside && screen().surface().at(x, y) != white) {
+                    return true;
+                }
+            }
         }
-        EXPECT_EQ(count, size_t(glyph_art_rows)) << art.code;
+        return false;
     }
-    std::string printable;
-    for (char c = ' '; c <= '~'; ++c) {
-        printable += c;
+
+    HDC hdc;
+};
+
+TEST_F(FontLegibilityTest, EveryPrintableCharacterHasAPictureOfItsOwnInsideItsCell) {
+    struct Case {
+        int stock_id;
+        const char* alike;  // characters the typeface itself draws alike
+    };
+    for (const Case& c :
+         {Case{SYSTEM_FONT, "Il"}, Case{ANSI_VAR_FONT, "Il"}, Case{SYSTEM_FIXED_FONT, ""}}) {
+        SelectObject(hdc, GetStockObject(c.stock_id));
+        TEXTMETRIC tm{};
+        GetTextMetrics(hdc, &tm);
+        SCOPED_TRACE(c.stock_id);
+        std::map<std::vector<std::string>, std::string> characters_of;
+        for (char code = '!'; code <= '~'; ++code) {
+            std::vector<std::string> ink = drawn(std::string(1, code), tm.tmHeight);
+            EXPECT_FALSE(ink_outside(tm.tmHeight)) << code;
+            bool blank = std::ranges::all_of(
+                ink, [](const std::string& row) { return row.find('#') == std::string::npos; });
+            EXPECT_FALSE(blank) << code;
+            characters_of[ink] += code;
+        }
+        for (const auto& [ink, characters] : characters_of) {
+            if (characters.size() > 1) {
+                EXPECT_EQ(characters, c.alike);
+            }
+        }
     }
-    EXPECT_EQ(covered, printable);
+}
+
+TEST_F(FontLegibilityTest, ALineOfEveryPrintableCharacterIsTheCharactersSideBySide) {
+    std::string line;
+    for (char code = ' '; code <= '~'; ++code) {
+        line += code;
+    }
+    for (int stock_id : {SYSTEM_FONT, ANSI_VAR_FONT, SYSTEM_FIXED_FONT}) {
+        SCOPED_TRACE(stock_id);
+        SelectObject(hdc, GetStockObject(stock_id));
+        TEXTMETRIC tm{};
+        GetTextMetrics(hdc, &tm);
+        // In pieces that fit the screen; each piece's extent is the sum of its characters'.
+        for (size_t begin = 0; begin < line.size(); begin += 12) {
+            std::string piece = line.substr(begin, 12);
+            std::vector<std::string> whole = drawn(piece, tm.tmHeight);
+            std::vector<std::string> side_by_side(size_t(tm.tmHeight),
+                                                  std::string(whole[0].size(), '.'));
+            int x = 0;
+            for (char code : piece) {
+                std::vector<std::string> one = drawn(std::string(1, code), tm.tmHeight);
+                for (size_t row = 0; row < one.size(); ++row) {
+                    for (size_t column = 0; column < one[row].size(); ++column) {
+                        if (one[row][column] == '#') {
+                            side_by_side[row][size_t(x) + column] = '#';
+                        }
+                    }
+                }
+                x += LOWORD(GetTextExtent(hdc, &code, 1));
+            }
+            EXPECT_EQ(x, LOWORD(GetTextExtent(hdc, piece.c_str(), int(piece.size()))));
+            EXPECT_EQ(whole, side_by_side) << piece;
+        }
+    }
 }
 
 struct MetricsCase {
@@ -54,9 +139,14 @@ struct MetricsCase {
     int hello_width;
 };
 
-TEST_F(FontTest, StockFontsHaveFixedMetrics) {
-    for (const MetricsCase& c : {MetricsCase{SYSTEM_FONT, "System", 14, 10, 4, 3, 2, 7, 700, 29},
-                                 MetricsCase{ANSI_VAR_FONT, "Helv", 12, 9, 3, 2, 0, 6, 400, 24}}) {
+// The figures of the installed bitmap fonts: bold Helvetica 10 and Helvetica 8 at 100 dpi, and
+// the 8 × 16 fixed font.
+TEST_F(FontTest, StockFontsHaveTheMetricsOfTheirFontFiles) {
+    for (const MetricsCase& c :
+         {MetricsCase{SYSTEM_FONT, "System", 16, 13, 3, 2, 2, 7, 700, 35},
+          MetricsCase{ANSI_VAR_FONT, "Helv", 12, 10, 2, 1, 0, 6, 400, 23},
+          MetricsCase{SYSTEM_FIXED_FONT, "Fixedsys", 16, 14, 2, 0, 0, 8, 400, 40},
+          MetricsCase{OEM_FIXED_FONT, "Fixedsys", 16, 14, 2, 0, 0, 8, 400, 40}}) {
         SCOPED_TRACE(c.face);
         SelectObject(hdc, GetStockObject(c.stock_id));
         TEXTMETRIC tm{};
@@ -87,24 +177,31 @@ TEST_F(FontTest, ANewContextUsesTheSystemFont) {
 struct MatchCase {
     int height;
     int weight;
+    BYTE pitch_and_family;
     const char* face;
     const char* expected;
 };
 
-TEST_F(FontTest, CreateFontMapsToTheNearestBuiltInFont) {
+TEST_F(FontTest, CreateFontMapsToTheNearestSessionFont) {
     for (const MatchCase& c : {
-             MatchCase{-11, FW_NORMAL, "Helv", "Helv"},
-             MatchCase{0, FW_BOLD, "helv", "Helv"},
-             MatchCase{-10, FW_NORMAL, "Courier", "Helv"},
-             MatchCase{12, FW_NORMAL, "", "Helv"},
-             MatchCase{-16, FW_NORMAL, "Roman", "System"},
-             MatchCase{14, FW_NORMAL, "", "System"},
-             MatchCase{-10, FW_BOLD, "Roman", "System"},
-             MatchCase{0, FW_NORMAL, "", "System"},
-             MatchCase{-8, FW_NORMAL, "system", "System"},
+             MatchCase{-11, FW_NORMAL, 0, "Helv", "Helv"},
+             MatchCase{0, FW_BOLD, 0, "helv", "Helv"},
+             MatchCase{-10, FW_NORMAL, 0, "Courier", "Helv"},
+             MatchCase{12, FW_NORMAL, 0, "", "Helv"},
+             MatchCase{-16, FW_NORMAL, 0, "Roman", "System"},
+             MatchCase{16, FW_NORMAL, 0, "", "System"},
+             MatchCase{14, FW_NORMAL, 0, "", "Helv"},  // as near the one as the other
+             MatchCase{-10, FW_BOLD, 0, "Roman", "System"},
+             MatchCase{0, FW_NORMAL, 0, "", "System"},
+             MatchCase{-8, FW_NORMAL, 0, "system", "System"},
+             MatchCase{-10, FW_NORMAL, FIXED_PITCH, "Courier", "Fixedsys"},
+             MatchCase{0, FW_BOLD, FF_MODERN, "", "Fixedsys"},
+             MatchCase{12, FW_NORMAL, VARIABLE_PITCH | FF_MODERN, "", "Fixedsys"},
+             MatchCase{-12, FW_NORMAL, FIXED_PITCH, "Helv", "Helv"},
+             MatchCase{16, FW_NORMAL, 0, "fixedsys", "Fixedsys"},
          }) {
-        HFONT font =
-            CreateFont(c.height, 0, 0, 0, c.weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, c.face);
+        HFONT font = CreateFont(c.height, 0, 0, 0, c.weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                                c.pitch_and_family, c.face);
         ASSERT_TRUE(font);
         EXPECT_EQ(face_of(font), c.expected) << c.height << " " << c.weight << " " << c.face;
         EXPECT_TRUE(DeleteObject(font));
@@ -132,6 +229,24 @@ TEST_F(FontTest, ASelectedFontIsNotDeletedAndLeftoverFontsAreCounted) {
     EXPECT_EQ(gdi_objects().live_count(HandleType::Font), 0u);
     EXPECT_TRUE(DeleteObject(GetStockObject(ANSI_VAR_FONT)));
     EXPECT_TRUE(GetStockObject(ANSI_VAR_FONT));
+}
+
+TEST(FontFileTest, AFileThatIsNoBitmapFontIsRefusedInWords) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path();
+    std::filesystem::path text = folder / "velora-font-test-not-a-font.pcf";
+    std::FILE* file = std::fopen(text.c_str(), "w");
+    ASSERT_TRUE(file);
+    std::fputs("no font here\n", file);
+    std::fclose(file);
+    const FontDesign design{"Test", "", 0};
+    for (const auto& [path, words] :
+         {std::pair{text, " cannot be read as a font"},
+          std::pair{folder / "velora-font-test-absent.pcf", " is missing"}}) {
+        std::string error;
+        EXPECT_EQ(read_font_file(path, design, error), nullptr);
+        EXPECT_EQ(error, "the font file " + path.string() + words);
+    }
+    std::filesystem::remove(text);
 }
 
 }  // namespace

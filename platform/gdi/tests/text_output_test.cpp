@@ -48,8 +48,8 @@ TEST_F(TextOutputTest, TextOutDrawsTheGlyphInsideAnOpaqueCell) {
     SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
     EXPECT_TRUE(TextOut(hdc, 1, 1, "I", 1));
     EXPECT_EQ(shown({0, 0, 6, 14}),
-              (Picture{"bbbbbb", "b....b", "b....b", "b###.b", "b.#..b", "b.#..b", "b.#..b",
-                       "b.#..b", "b.#..b", "b###.b", "b....b", "b....b", "b....b", "bbbbbb"}));
+              (Picture{"bbbbbb", "b...bb", "b...bb", "b.#.bb", "b.#.bb", "b.#.bb", "b.#.bb",
+                       "b.#.bb", "b.#.bb", "b.#.bb", "b.#.bb", "b...bb", "b...bb", "bbbbbb"}));
 }
 
 TEST_F(TextOutputTest, TransparentTextLeavesTheBackgroundAndTheSystemFontIsBold) {
@@ -57,8 +57,8 @@ TEST_F(TextOutputTest, TransparentTextLeavesTheBackgroundAndTheSystemFontIsBold)
     SetBkColor(hdc, RGB(255, 0, 0));
     TextOut(hdc, 1, 1, "I", 1);
     EXPECT_EQ(shown({0, 0, 7, 16}),
-              (Picture{"bbbbbbb", "bbbbbbb", "bbbbbbb", "bbbbbbb", "b####bb", "bb##bbb", "bb##bbb",
-                       "bb##bbb", "bb##bbb", "bb##bbb", "b####bb", "bbbbbbb", "bbbbbbb", "bbbbbbb",
+              (Picture{"bbbbbbb", "bbbbbbb", "bbbbbbb", "bb##bbb", "bb##bbb", "bb##bbb", "bb##bbb",
+                       "bb##bbb", "bb##bbb", "bb##bbb", "bb##bbb", "bb##bbb", "bb##bbb", "bb##bbb",
                        "bbbbbbb", "bbbbbbb"}));
 }
 
@@ -66,8 +66,8 @@ TEST_F(TextOutputTest, TextIsClippedToTheScreenAndIgnoresTheDrawMode) {
     SetROP2(hdc, R2_NOT);
     SetBkMode(hdc, TRANSPARENT);
     SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
-    EXPECT_TRUE(TextOut(hdc, -1, 25, "I", 1));
-    EXPECT_EQ(shown({0, 26, 3, 30}), (Picture{"bbb", "##b", "#bb", "#bb"}));
+    EXPECT_TRUE(TextOut(hdc, -3, 25, "A", 1));
+    EXPECT_EQ(shown({0, 26, 4, 30}), (Picture{"bbbb", "#bbb", "#bbb", "b#bb"}));
 }
 
 TEST_F(TextOutputTest, ExtTextOutFillsTheWholeRectangleAndClipsTheTextToIt) {
@@ -77,9 +77,8 @@ TEST_F(TextOutputTest, ExtTextOutFillsTheWholeRectangleAndClipsTheTextToIt) {
     RECT rect{2, 2, 10, 8};
     EXPECT_TRUE(ExtTextOut(hdc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &rect, "II", 2, nullptr));
     Picture expected(10, "bbbbbbbbbbbb");
-    expected[2] = "bb.r...rrrbb";
-    for (int y = 3; y < 8; ++y) {
-        expected[size_t(y)] = "bbrrr.rrrrbb";
+    for (int y = 2; y < 8; ++y) {
+        expected[size_t(y)] = "bbrr.rrrrrbb";
     }
     EXPECT_EQ(shown({0, 0, 12, 10}), expected);
 }
@@ -89,7 +88,7 @@ TEST_F(TextOutputTest, ExtTextOutPlacesCharactersAtTheGivenAdvances) {
     SetBkMode(hdc, TRANSPARENT);
     const int16_t advances[] = {10, 10};
     ExtTextOut(hdc, 0, 0, 0, nullptr, "..", 2, advances);
-    EXPECT_EQ(shown({0, 8, 12, 9}), (Picture{"#bbbbbbbbb#b"}));
+    EXPECT_EQ(shown({0, 9, 12, 10}), (Picture{"b#bbbbbbbbb#"}));
 }
 
 struct PlacementCase {
@@ -100,11 +99,12 @@ struct PlacementCase {
 
 TEST_F(TextOutputTest, DrawTextPlacesASingleLineByItsFormat) {
     for (const PlacementCase& c : {
-             PlacementCase{DT_SINGLELINE, {0, 0, 20, 20}, {0, 2, 3, 9}},
-             PlacementCase{DT_SINGLELINE | DT_CENTER | DT_VCENTER, {0, 0, 20, 20}, {8, 6, 11, 13}},
-             PlacementCase{DT_SINGLELINE | DT_CENTER | DT_VCENTER, {0, 0, 21, 21}, {8, 6, 11, 13}},
-             PlacementCase{DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, {0, 0, 20, 20}, {16, 10, 19, 17}},
-             PlacementCase{DT_RIGHT | DT_BOTTOM, {4, 4, 20, 20}, {16, 6, 19, 13}},
+             // An 'I' is a cell 3 wide and 12 high with ink in its second column, rows 2 to 9.
+             PlacementCase{DT_SINGLELINE, {0, 0, 20, 20}, {1, 2, 2, 10}},
+             PlacementCase{DT_SINGLELINE | DT_CENTER | DT_VCENTER, {0, 0, 20, 20}, {9, 6, 10, 14}},
+             PlacementCase{DT_SINGLELINE | DT_CENTER | DT_VCENTER, {0, 0, 21, 21}, {10, 6, 11, 14}},
+             PlacementCase{DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, {0, 0, 20, 20}, {18, 10, 19, 18}},
+             PlacementCase{DT_RIGHT | DT_BOTTOM, {4, 4, 20, 20}, {18, 6, 19, 14}},
          }) {
         clear(RGB(0, 0, 255));
         SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
@@ -119,10 +119,10 @@ TEST_F(TextOutputTest, DrawTextClipsToItsRectangleUnlessToldNotTo) {
     SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
     SetBkMode(hdc, TRANSPARENT);
     RECT rect{0, 0, 2, 5};
-    DrawText(hdc, "I", 1, &rect, DT_SINGLELINE);
-    EXPECT_EQ(ink_box(black), (Rect{0, 2, 2, 5}));
-    DrawText(hdc, "I", 1, &rect, DT_SINGLELINE | DT_NOCLIP);
-    EXPECT_EQ(ink_box(black), (Rect{0, 2, 3, 9}));
+    DrawText(hdc, "b", 1, &rect, DT_SINGLELINE);
+    EXPECT_EQ(ink_box(black), (Rect{0, 2, 1, 5}));
+    DrawText(hdc, "b", 1, &rect, DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_EQ(ink_box(black), (Rect{0, 2, 5, 10}));
 }
 
 struct MeasureCase {
@@ -135,18 +135,19 @@ struct MeasureCase {
 
 TEST_F(TextOutputTest, DrawTextMeasuresLinesAndWordBreaks) {
     SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
-    // 'a', 'b', 'd' advance 6 pixels, 'c' and 'f' 5, a space 4, a line is 12 high.
+    // 'a', 'c', 'e' advance 5 pixels, 'b', 'd', 'g', 'h' 6, 'f' 4, '&' 8, a space 3; a line is
+    // 12 high.
     for (const MeasureCase& c : {
-             MeasureCase{"aa bb dd", DT_SINGLELINE, 10, 12, 44},
-             MeasureCase{"aa bb dd", DT_WORDBREAK, 30, 24, 28},
-             MeasureCase{"aa bb dd", DT_WORDBREAK, 27, 36, 12},
+             MeasureCase{"aa bb dd", DT_SINGLELINE, 10, 12, 40},
+             MeasureCase{"aa bb dd", DT_WORDBREAK, 30, 24, 25},
+             MeasureCase{"aa bb dd", DT_WORDBREAK, 24, 36, 12},
              MeasureCase{"aa   bb", DT_WORDBREAK, 20, 24, 12},
-             MeasureCase{"abcdefgh", DT_WORDBREAK, 10, 12, 46},
+             MeasureCase{"abcdefgh", DT_WORDBREAK, 10, 12, 43},
              MeasureCase{"a\r\nbbb\nc", 0, 5, 36, 18},
              MeasureCase{"a\n\nb", 0, 5, 36, 6},
-             MeasureCase{"a&&b", DT_SINGLELINE, 5, 12, 6 + 6 + 6},
-             MeasureCase{"&ab", DT_SINGLELINE, 5, 12, 12},
-             MeasureCase{"&ab", DT_SINGLELINE | DT_NOPREFIX, 5, 12, 6 + 6 + 6},
+             MeasureCase{"a&&b", DT_SINGLELINE, 5, 12, 5 + 8 + 6},
+             MeasureCase{"&ab", DT_SINGLELINE, 5, 12, 11},
+             MeasureCase{"&ab", DT_SINGLELINE | DT_NOPREFIX, 5, 12, 8 + 5 + 6},
          }) {
         RECT rect{3, 4, int16_t(3 + c.width), 5};
         EXPECT_EQ(DrawText(hdc, c.text, -1, &rect, c.format | DT_CALCRECT), c.height) << c.text;
@@ -161,7 +162,7 @@ TEST_F(TextOutputTest, DrawTextUnderlinesTheMnemonicCharacter) {
     SetBkMode(hdc, TRANSPARENT);
     RECT rect{0, 0, 30, 20};
     DrawText(hdc, "&Ab", -1, &rect, DT_SINGLELINE);
-    EXPECT_EQ(shown({0, 10, 13, 11}), (Picture{"######bbbbbbb"}));
+    EXPECT_EQ(shown({0, 11, 13, 12}), (Picture{"#######bbbbbb"}));
 }
 
 TEST_F(TextOutputTest, UnderlinedFontsUnderlineEveryCell) {
@@ -169,7 +170,7 @@ TEST_F(TextOutputTest, UnderlinedFontsUnderlineEveryCell) {
     HGDIOBJ previous = SelectObject(hdc, font);
     SetBkMode(hdc, TRANSPARENT);
     TextOut(hdc, 0, 0, "ab", 2);
-    EXPECT_EQ(shown({0, 10, 13, 11}), (Picture{"############b"}));
+    EXPECT_EQ(shown({0, 11, 13, 12}), (Picture{"###########bb"}));
     SelectObject(hdc, previous);
     DeleteObject(font);
 }

@@ -25,7 +25,7 @@ Marked strip_prefixes(std::string_view text, bool prefixes) {
 
 class LineBuilder {
   public:
-    LineBuilder(const Marked& marked, const BuiltinFont& font) : marked_(marked), font_(font) {}
+    LineBuilder(const Marked& marked, const BitmapFont& font) : marked_(marked), font_(font) {}
 
     void add(size_t begin, size_t end) {
         TextLine line;
@@ -43,7 +43,7 @@ class LineBuilder {
 
   private:
     const Marked& marked_;
-    const BuiltinFont& font_;
+    const BitmapFont& font_;
     std::vector<TextLine> lines_;
 };
 
@@ -77,7 +77,7 @@ void break_words(LineBuilder& lines, std::string_view text, size_t begin, size_t
 
 }  // namespace
 
-std::vector<TextLine> lay_out_text(std::string_view text, const BuiltinFont& font,
+std::vector<TextLine> lay_out_text(std::string_view text, const BitmapFont& font,
                                    const LayoutRules& rules) {
     Marked marked = strip_prefixes(text, rules.prefixes);
     LineBuilder lines(marked, font);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gdi/text/builtin_font.h"
+#include "gdi/text/bitmap_font.h"
 
 namespace platform::gdi {
 
@@ -23,7 +23,7 @@ struct LayoutRules {
     int max_width = 0;     // for word breaks
 };
 
-std::vector<TextLine> lay_out_text(std::string_view text, const BuiltinFont& font,
+std::vector<TextLine> lay_out_text(std::string_view text, const BitmapFont& font,
                                    const LayoutRules& rules);
 
 }  // namespace platform::gdi

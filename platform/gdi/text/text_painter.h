@@ -1,4 +1,4 @@
-// Draws one line of text in a built-in font through a painter: ink in the text colour, and with
+// Draws one line of text in a bitmap font through a painter: ink in the text colour, and with
 // a background the whole cell of every character first.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 #include "gdi/core/geometry.h"
 #include "gdi/raster/painter.h"
-#include "gdi/text/builtin_font.h"
+#include "gdi/text/bitmap_font.h"
 
 namespace platform::gdi {
 
@@ -24,7 +24,7 @@ struct TextStyle {
 
 // The first cell's top-left corner at `origin` (surface coordinates). `advances`, when not
 // empty, holds each character's distance to the next instead of the font's widths.
-void paint_text(Painter& painter, const BuiltinFont& font, Point origin, std::string_view text,
+void paint_text(Painter& painter, const BitmapFont& font, Point origin, std::string_view text,
                 const TextStyle& style, std::span<const int16_t> advances = {});
 
 }  // namespace platform::gdi

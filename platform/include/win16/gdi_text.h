@@ -1,4 +1,4 @@
-// Fonts and text: the built-in fonts, logical fonts mapped onto them, and text output.
+// Fonts and text: the session's fonts, logical fonts mapped onto them, and text output.
 #pragma once
 
 #include "win16/gdi_types.h"
@@ -58,12 +58,18 @@ inline constexpr int FW_SEMIBOLD = 600;
 inline constexpr int FW_BOLD = 700;
 inline constexpr BYTE ANSI_CHARSET = 0;
 inline constexpr BYTE TMPF_FIXED_PITCH = 0x01;
+inline constexpr BYTE DEFAULT_PITCH = 0x00;
+inline constexpr BYTE FIXED_PITCH = 0x01;
+inline constexpr BYTE VARIABLE_PITCH = 0x02;
 inline constexpr BYTE FF_SWISS = 0x20;
+inline constexpr BYTE FF_MODERN = 0x30;
 
-// Every logical font draws with one of the two built-in fonts: the face "Helv" gives the dialog
-// font and "System" the system font; any other face takes the system font when bold or of
-// the default size (height 0), otherwise the one whose character height is nearest (ties to the
-// dialog font). Underline and strike-out are honoured; width, escapement and italics are not.
+// Every logical font draws with one of the session's three bitmap fonts: the face "Helv" gives
+// the dialog font, "System" the system font and "Fixedsys" the fixed font; any other face takes
+// the fixed font when it asks for FIXED_PITCH or the FF_MODERN family, else the system font when
+// bold or of the default size (height 0), otherwise the one whose character height is nearest
+// (ties to the dialog font). Underline and strike-out are honoured; width, escapement and italics
+// are not.
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                  BYTE underline, BYTE strike_out, BYTE char_set, BYTE out_precision,
                  BYTE clip_precision, BYTE quality, BYTE pitch_and_family, LPCSTR face);

@@ -46,7 +46,6 @@ BoxLayout lay_out_message_box(const MessageBoxRecord& box, HDC hdc) {
     BoxLayout layout;
     const bool has_icon = (box.style & MB_ICONMASK) != 0;
     const int icon_size = GetSystemMetrics(SM_CXICON);
-    const int caption_height = GetSystemMetrics(SM_CYCAPTION);
     RECT text = measure(hdc, box.text, DT_WORDBREAK | DT_NOPREFIX);
     RECT caption = measure(hdc, box.shown_caption, DT_SINGLELINE | DT_NOPREFIX);
 
@@ -55,14 +54,15 @@ BoxLayout lay_out_message_box(const MessageBoxRecord& box, HDC hdc) {
         row_width += button_width(hdc, id) + (row_width ? button_gap : 0);
     }
     const int text_left = has_icon ? icon_size + margin : 0;
-    const int content_width = std::max({text_left + text.right, row_width, caption.right + margin});
+    // The caption's text centred between the system menu box and a box's width on the right.
+    const int caption_room = caption.right + 2 * GetSystemMetrics(SM_CXSIZE);
+    const int content_width =
+        std::max({text_left + text.right, row_width, caption_room - 2 * margin});
     const int body_height = std::max(has_icon ? icon_size : 0, int(text.bottom));
 
-    const int left = box_border + margin;
-    const int top = box_border + caption_height + margin;
-    layout.width = content_width + 2 * (box_border + margin);
-    layout.caption = {at(box_border), at(box_border), at(layout.width - box_border),
-                      at(box_border + caption_height)};
+    const int left = margin;
+    const int top = margin;
+    layout.width = content_width + 2 * margin;
     if (has_icon) {
         layout.icon = POINT{at(left), at(top)};
     }
@@ -76,7 +76,7 @@ BoxLayout lay_out_message_box(const MessageBoxRecord& box, HDC hdc) {
             {id, {at(x), at(buttons_top), at(x + width), at(buttons_top + button_height)}});
         x += width + button_gap;
     }
-    layout.height = buttons_top + button_height + margin + box_border;
+    layout.height = buttons_top + button_height + margin;
     return layout;
 }
 

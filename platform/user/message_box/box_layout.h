@@ -1,6 +1,8 @@
-// Where the parts of a windowed message box go. The box draws its own frame and caption strip;
-// the text wraps at a fixed width, the icon sits left of it, the buttons are centred in a row
-// below. Everything is measured in the system font, so a box always has the same geometry.
+// Where the parts of a windowed message box go in its client area: the text wraps at a fixed
+// width, the icon sits left of it, the buttons are centred in a row below. The box's frame and
+// caption are a dialog's (a dialog frame, a caption with the system menu box), drawn by the
+// window's non-client painting; the client area is wide enough for the caption's text beside
+// that box. Everything is measured in the system font, so a box always has the same geometry.
 #pragma once
 
 #include <optional>
@@ -17,15 +19,12 @@ struct BoxButton {
 };
 
 struct BoxLayout {
-    int width = 0;
+    int width = 0;  // of the client area
     int height = 0;
-    RECT caption;
     std::optional<POINT> icon;  // top-left corner
     RECT text;
     std::vector<BoxButton> buttons;
 };
-
-inline constexpr int box_border = 2;
 
 // The button text, with "&" before the letter that chooses it where it has one.
 std::string box_button_text(int id);

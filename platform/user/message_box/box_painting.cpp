@@ -64,12 +64,8 @@ void paint_message_box(HDC hdc, const MessageBoxRecord& box, const BoxLayout& la
                        const BoxLook& look) {
     const RECT whole{0, 0, int16_t(layout.width), int16_t(layout.height)};
     fill(hdc, whole, COLOR_WINDOW);
-    frame(hdc, whole, COLOR_WINDOWFRAME, box_border);
-    fill(hdc, layout.caption, COLOR_ACTIVECAPTION);
     SelectObject(hdc, GetStockObject(SYSTEM_FONT));
     SetBkMode(hdc, TRANSPARENT);
-    draw_text(hdc, box.shown_caption, layout.caption, COLOR_CAPTIONTEXT,
-              DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     if (layout.icon) {
         DrawIcon(hdc, layout.icon->x, layout.icon->y, LoadIcon(HINSTANCE(), icon_of(box.style)));
     }

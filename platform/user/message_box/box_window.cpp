@@ -8,6 +8,8 @@
 #include "user/message_box/box_input.h"
 #include "user/message_box/box_layout.h"
 #include "user/message_box/box_painting.h"
+#include "user/window/system_metrics.h"
+#include "user/window/window_manager.h"
 #include "win16/gdi_dc.h"
 #include "win16/gdi_objects.h"
 #include "win16/gdi_text.h"
@@ -101,14 +103,20 @@ BoxLayout measure_box(const MessageBoxRecord& box) {
     return layout;
 }
 
+// Framed as a dialog with a modal frame, a caption and a system menu box, centred on the screen.
 HWND open_window(const MessageBoxRecord& box, OpenBox& open) {
     register_box_class();
-    const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - open.layout.width) / 2);
-    const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - open.layout.height) / 2);
-    HWND hwnd =
-        CreateWindow(box_class, box.shown_caption.c_str(), WS_POPUP, x, y, open.layout.width,
-                     open.layout.height, box.owner, HMENU(), HINSTANCE(), nullptr);
+    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    const RECT insets = nonclient_insets(style, true);
+    const int width = open.layout.width + insets.left + insets.right;
+    const int height = open.layout.height + insets.top + insets.bottom;
+    const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    HWND hwnd = CreateWindow(box_class, box.shown_caption.c_str(), style, 0, 0, 0, 0, box.owner,
+                             HMENU(), HINSTANCE(), nullptr);
     if (hwnd) {
+        Session::current().service<WindowManager>().find(hwnd)->modal_frame = true;
+        MoveWindow(hwnd, x, y, width, height, FALSE);
         open_boxes().add(hwnd, open);
         ShowWindow(hwnd, SW_SHOWNORMAL);
         SetFocus(hwnd);

@@ -254,8 +254,10 @@ INSTANTIATE_TEST_SUITE_P(Places, EditCaretTest,
                                                      MAKELPARAM(0, 0x7FFF), CaretSide::AfterAllInk},
                                            CaretCase{"AtTheActiveEndOfABackwardSelection", "150",
                                                      "", MAKELPARAM(3, 0), CaretSide::BeforeAllInk},
+                                           // Between "e" and "l", which the typeface keeps
+                                           // apart (its "V" and "e" touch).
                                            CaretCase{"BetweenTwoCharacters", "Velora", "",
-                                                     MAKELPARAM(1, 1), CaretSide::BetweenInk}),
+                                                     MAKELPARAM(2, 2), CaretSide::BetweenInk}),
                          [](const ::testing::TestParamInfo<CaretCase>& info_case) {
                              return std::string(info_case.param.name);
                          });

@@ -35,8 +35,29 @@ TEST_P(StaticAlignmentTest, PlacesTheTextByStyle) {
     });
     HDC screen = GetDC(HWND());
     int width = LOWORD(GetTextExtent(screen, "Hi", 2));
+    // The 'H' of the font itself starts its ink this far into its cell.
+    HDC scratch = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, 20);
+    HGDIOBJ original = SelectObject(scratch, bitmap);
+    PatBlt(scratch, 0, 0, width, 20, WHITENESS);
+    TextOut(scratch, 0, 0, "Hi", 2);
+    int bearing = 0;
+    while (bearing < width && [&] {
+        for (int y = 0; y < 20; ++y) {
+            if (GetPixel(scratch, bearing, y) == RGB(0, 0, 0)) {
+                return false;
+            }
+        }
+        return true;
+    }()) {
+        ++bearing;
+    }
+    SelectObject(scratch, original);
+    DeleteObject(bitmap);
+    DeleteDC(scratch);
     ReleaseDC(HWND(), screen);
-    EXPECT_EQ(first_ink_column(label, 14), (100 - width) * GetParam().halves_of_leftover / 2);
+    EXPECT_EQ(first_ink_column(label, 14),
+              (100 - width) * GetParam().halves_of_leftover / 2 + bearing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, StaticAlignmentTest,

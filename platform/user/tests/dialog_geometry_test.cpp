@@ -83,13 +83,13 @@ TEST_F(DialogGeometryTest, TheTemplatesFontSetsTheSizesOfTheDialogAndItsControls
 
 TEST_F(DialogGeometryTest, WithoutAFontTheSystemFontsUnitsApply) {
     register_class("Test");
-    EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(7, 14));
+    EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(7, 16));
     HWND dialog = make(MAKEINTRESOURCE(2));
     RECT client;
     GetClientRect(dialog, &client);
     EXPECT_EQ(client.right, 175);
-    EXPECT_EQ(client.bottom, 105);
-    expect_rect(control_rect(dialog, IDC_RED), {7, 7, 77, 25}, "4, 4, 40 × 10");
+    EXPECT_EQ(client.bottom, 120);
+    expect_rect(control_rect(dialog, IDC_RED), {7, 8, 77, 28}, "4, 4, 40 × 10");
 }
 
 TEST_F(DialogGeometryTest, APopUpIsPlacedRelativeToItsOwnerAndKeptOnTheScreen) {

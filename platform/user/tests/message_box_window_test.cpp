@@ -58,11 +58,11 @@ class MessageBoxWindowTest : public UserTest {
         SelectObject(screen, GetStockObject(SYSTEM_FONT));
         BoxLayout layout = lay_out_message_box(record, screen);
         ReleaseDC(HWND(), screen);
-        RECT placed;
-        GetWindowRect(box_window(), &placed);
+        POINT client{0, 0};
+        ClientToScreen(box_window(), &client);
         const RECT& button = layout.buttons.at(index).rect;
-        return {int16_t(placed.left + (button.left + button.right) / 2),
-                int16_t(placed.top + (button.top + button.bottom) / 2)};
+        return {int16_t(client.x + (button.left + button.right) / 2),
+                int16_t(client.y + (button.top + button.bottom) / 2)};
     }
 
     std::optional<int> answer;
@@ -185,9 +185,16 @@ TEST_F(MessageBoxWindowTest, IsCapturedToPngAsDrawn) {
     const auto caption = gdi::Rgb::of(GetSysColor(COLOR_ACTIVECAPTION));
     const auto body = gdi::Rgb::of(GetSysColor(COLOR_WINDOW));
     const auto frame = gdi::Rgb::of(GetSysColor(COLOR_WINDOWFRAME));
+    const auto system_box = gdi::Rgb::of(GetSysColor(COLOR_BTNFACE));
+    // A dialog's frame: a band in the caption colour between two frame lines, the caption
+    // inside it with the system menu box at its left end.
+    const int band = GetSystemMetrics(SM_CXDLGFRAME);
     EXPECT_EQ(colour(0, 0), frame);
-    EXPECT_EQ(colour(box_border + 1, box_border + 1), caption);
-    EXPECT_EQ(colour(box_border + 1, placed.bottom - placed.top - box_border - 2), body);
+    EXPECT_EQ(colour(1, 20), caption);
+    EXPECT_EQ(colour(band + 1, band + 1), system_box);
+    EXPECT_EQ(colour(band + GetSystemMetrics(SM_CXSIZE) + 4, band + 2), caption);
+    EXPECT_EQ(colour(band + 1, placed.bottom - placed.top - band - 2), body);
+    EXPECT_EQ(GetWindowLong(box, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
     press({VK_RETURN});
     EXPECT_EQ(answer, IDOK);
 }

@@ -19,7 +19,8 @@ HWND box_window() {
     return FindWindow("#MessageBox", nullptr);
 }
 
-// The caption strip just inside the box's frame has the active caption colour.
+// The caption strip inside the box's dialog frame, right of its system menu box, has the active
+// caption colour.
 bool caption_shows(const char* path) {
     std::optional<platform::display::Frame> saved = platform::display::read_png(path);
     RECT placed;
@@ -28,7 +29,9 @@ bool caption_shows(const char* path) {
         std::fprintf(stderr, "the screenshot is missing or has the wrong size\n");
         return false;
     }
-    platform::gdi::Rgb seen = saved->at(placed.left + 4, placed.top + 4);
+    const int band = GetSystemMetrics(SM_CXDLGFRAME);
+    platform::gdi::Rgb seen =
+        saved->at(placed.left + band + GetSystemMetrics(SM_CXSIZE) + 4, placed.top + band + 2);
     if (!(seen == platform::gdi::Rgb::of(GetSysColor(COLOR_ACTIVECAPTION)))) {
         std::fprintf(stderr, "the box's caption strip is not shown\n");
         return false;
