@@ -6,6 +6,7 @@
 #include "user/desktop/desktop_log.h"
 #include "user/desktop/move_loop.h"
 #include "user/frame/nonclient_messages.h"
+#include "user/paint/class_background.h"
 #include "user/window/window_position.h"
 #include "win16/icon.h"
 #include "win16/input.h"
@@ -113,7 +114,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             paint_icon(hwnd, *target);
             return 0;
         case WM_ERASEBKGND:
-            return target->window_class->background ? TRUE : FALSE;
+            return platform::erase_with_class_brush(hwnd, HDC(wparam), *target);
         case WM_NCPAINT:
             platform::paint_nonclient(*target);
             return 0;
