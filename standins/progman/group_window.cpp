@@ -64,6 +64,10 @@ LRESULT group_window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
             }
             break;
         case WM_LBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+            if (manager) {
+                manager->set_active(hwnd);
+            }
             BringWindowToTop(hwnd);
             break;
         case WM_LBUTTONDBLCLK:

@@ -149,7 +149,7 @@ bool ProgramManager::start(int show) {
         }
     }
     if (saved.active && *saved.active < groups_.size()) {
-        active_ = groups_[*saved.active]->window;
+        set_active(groups_[*saved.active]->window);
         BringWindowToTop(active_);
     }
     ShowWindow(main_, show);
@@ -208,12 +208,20 @@ Group& ProgramManager::create_group(const std::string& title, bool minimised) {
     place_new_group(window);
     auto& group = groups_.emplace_back(std::make_unique<Group>(Group{window, {}}));
     ShowWindow(window, minimised ? SW_SHOWMINNOACTIVE : SW_SHOWNOACTIVATE);
-    active_ = window;
+    set_active(window);
     return *group;
 }
 
+// The active group's caption is drawn active, the others' inactive.
+void ProgramManager::set_active(HWND window) {
+    active_ = window;
+    for (const std::unique_ptr<Group>& group : groups_) {
+        SendMessage(group->window, WM_NCACTIVATE, group->window == active_, 0);
+    }
+}
+
 void ProgramManager::activate(Group& group) {
-    active_ = group.window;
+    set_active(group.window);
     if (IsIconic(group.window)) {
         ShowWindow(group.window, SW_RESTORE);
     }
@@ -230,7 +238,7 @@ void ProgramManager::delete_group(Group& group) {
     std::erase_if(groups_, [&](const std::unique_ptr<Group>& g) { return g.get() == &group; });
     DestroyWindow(window);
     if (active_ == window) {
-        active_ = groups_.empty() ? HWND() : groups_.back()->window;
+        set_active(groups_.empty() ? HWND() : groups_.back()->window);
     }
 }
 

@@ -51,7 +51,10 @@ class ProgramManager {
     Group* group_of(HWND window);
     Group* active_group();
     Group& create_group(const std::string& title, bool minimised);
+    // Makes the group the one AddItem adds to, restored and on top.
     void activate(Group& group);
+    // Makes the window's group the active one, as a click into it does.
+    void set_active(HWND window);
     void delete_group(Group& group);
     void add_item(Group& group, Item item);
 

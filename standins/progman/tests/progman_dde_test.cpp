@@ -169,6 +169,21 @@ TEST_F(ProgmanDdeTest, ABadRequestIsRefusedAndTheCommandsBeforeAFailingOneStayDo
     EXPECT_TRUE(inspection().running);
 }
 
+TEST_F(ProgmanDdeTest, ItemsGoToTheGroupClickedLast) {
+    seed_state("G\t0\t0\tFirst\r\nG\t0\t1\tSecond\r\n");
+    HWND main = start_progman();
+    std::vector<HWND> groups = descendants_of_class(main, "PMGroup");
+    HWND first = text_of(groups[0]) == "First" ? groups[0] : groups[1];
+    PostMessage(first, WM_LBUTTONDOWN, 0, MAKELONG(5, 5));
+    run_expecting(platform::RunOutcome::Idle);
+    DdeClientRun run;
+    run.commands = {"[additem(calc.exe,Calculator)]"};
+    converse(run);
+    EXPECT_EQ(statuses(run), std::vector<WORD>{accepted});
+    EXPECT_EQ(inspection().state.groups[0].items.size(), 1u);
+    EXPECT_EQ(inspection().state.active, 0u);
+}
+
 TEST_F(ProgmanDdeTest, ATerminateIsAnsweredAndEndsTheConversation) {
     start_progman();
     DdeClientRun run;
