@@ -133,15 +133,11 @@ int run_pickapp_command(const Options& options) {
     }
     const bool headless =
         pickapp->png.has_value() || !wants_window(options.headless, process_environment);
-    std::optional<platform::SessionConfig> prepared = prepared_session_config(options);
-    if (!prepared) {
+    std::optional<platform::SessionConfig> config = picture_session_config(options, headless);
+    if (!config) {
         return 1;
     }
-    platform::SessionConfig config = *prepared;
-    if (headless) {
-        make_replayable(config);
-    }
-    platform::Session session(config);
+    platform::Session session(*config);
     if (headless) {
         session.service<platform::MessageBoxes>().set_presenter(platform::present_in_window);
     }
