@@ -54,6 +54,8 @@ void read_line(std::string_view line, ManagerState& state) {
     }
 }
 
+constexpr const char* new_state_file_name = "PROGMAN.NEW";
+
 std::string windows_path(const char* name) {
     char directory[144] = {};
     GetWindowsDirectory(directory, sizeof directory);
@@ -95,7 +97,12 @@ ManagerState parse_state_text(std::string_view text) {
 }
 
 std::optional<ManagerState> load_state() {
+    // A complete new file that did not get its final name yet (the rename failed) is the last
+    // state saved.
     HFILE file = _lopen(windows_path(state_file_name).c_str(), OF_READ);
+    if (file == HFILE_ERROR) {
+        file = _lopen(windows_path(new_state_file_name).c_str(), OF_READ);
+    }
     if (file == HFILE_ERROR) {
         return std::nullopt;
     }
@@ -112,7 +119,7 @@ std::optional<ManagerState> load_state() {
 
 bool save_state(const ManagerState& state) {
     std::string final_path = windows_path(state_file_name);
-    std::string new_path = windows_path("PROGMAN.NEW");
+    std::string new_path = windows_path(new_state_file_name);
     HFILE file = _lcreat(new_path.c_str(), 0);
     if (file == HFILE_ERROR) {
         return false;

@@ -73,6 +73,10 @@ int client_task(DdeClientRun& run) {
     run.client = CreateWindow("ddeClass", "", 0, 0, 0, 0, 0, HWND(), HMENU(), HINSTANCE(), nullptr);
     g_run = &run;
     connect(run);
+    if (!run.server && run.start_server) {
+        WinExec("PROGMAN", SW_SHOWNORMAL);
+        connect(run);
+    }
     if (!run.server) {
         return 1;
     }

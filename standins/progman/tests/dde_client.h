@@ -27,6 +27,8 @@ struct DdeClientRun {
     // Called before the last command (as the installer enables the server again).
     std::function<void(HWND server)> before_last;
     bool terminate_first = false;  // post a terminate before the commands
+    // Start "PROGMAN" when no server answers, and broadcast again, as the installer does.
+    bool start_server = false;
 
     HWND client;
     HWND server;

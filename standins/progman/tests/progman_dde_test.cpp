@@ -130,6 +130,18 @@ TEST_F(ProgmanDdeTest, TheInstallersCommandsBuildTheGroupsAndEveryOneIsAcknowled
     EXPECT_EQ(parse_state_text(state_file_text()), seen.state) << "the state was saved";
 }
 
+TEST_F(ProgmanDdeTest, AClientStartsProgramManagerWhenNoneAnswersAndItEndsWhenAsked) {
+    session();
+    DdeClientRun run = installer_run("Velora");
+    run.start_server = true;
+    converse(run);
+    ASSERT_TRUE(run.server) << "the second broadcast was answered";
+    EXPECT_EQ(run.acks.size(), 9u);
+    EXPECT_FALSE(inspection().running);
+    EXPECT_EQ(scheduler().run_until_idle().outcome, platform::RunOutcome::AllExited)
+        << "Program Manager and the client are gone";
+}
+
 TEST_F(ProgmanDdeTest, RunningTheInstallerTwiceLeavesEachGroupOnceWithTheSecondRunsItems) {
     start_progman();
     DdeClientRun first = installer_run("First");
@@ -193,6 +205,16 @@ TEST_F(ProgmanDdeTest, ATerminateIsAnsweredAndEndsTheConversation) {
     EXPECT_EQ(run.terminates_received, 1);
     EXPECT_EQ(statuses(run), std::vector<WORD>{refused}) << "a forgotten client is refused";
     EXPECT_EQ(inspection().state.groups.size(), 2u);
+}
+
+TEST_F(ProgmanDdeTest, AStateFileLeftUnderItsNewNameIsReadWhenTheOldOneIsGone) {
+    seed_state("");
+    std::filesystem::remove(state_file());
+    std::ofstream(state_file().parent_path() / "PROGMAN.NEW", std::ios::binary)
+        << "G\t0\t1\tRescued\r\n";
+    start_progman();
+    ASSERT_EQ(inspection().state.groups.size(), 1u);
+    EXPECT_EQ(inspection().state.groups[0].title, "Rescued");
 }
 
 TEST_F(ProgmanDdeTest, ExitWithoutSavingLeavesTheStateFileAlone) {
