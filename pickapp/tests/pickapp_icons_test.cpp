@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "pickapp_fixture.h"
+#include "testing/window_pixel.h"
 
 namespace pickapp::testing {
 namespace {
@@ -31,12 +32,7 @@ class PickappIcons : public PickappTest, public ::testing::WithParamInterface<Ic
         put_file("TOOLS/RUN.BAT", "@echo off\r\n");
     }
     COLORREF first_button_pixel() {
-        RECT button;
-        GetWindowRect(GetDlgItem(choice_box(), 101), &button);
-        HDC screen = GetDC(HWND());
-        COLORREF colour = GetPixel(screen, button.left + probe.x, button.top + probe.y);
-        ReleaseDC(HWND(), screen);
-        return colour;
+        return platform::testing::window_pixel(GetDlgItem(choice_box(), 101), probe.x, probe.y);
     }
 };
 

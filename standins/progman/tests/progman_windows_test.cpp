@@ -5,6 +5,7 @@
 #include "kernel/modules/module_registry.h"
 #include "progman_fixture.h"
 #include "standins/progman/group_window.h"
+#include "testing/window_pixel.h"
 
 namespace progman::testing {
 namespace {
@@ -84,14 +85,7 @@ TEST_F(ProgmanWindowsTest, DoubleClickingAnItemStartsItsCommand) {
     EXPECT_EQ(log.back().show, SW_SHOWNORMAL);
 }
 
-COLORREF screen_pixel(HWND hwnd, int x, int y) {
-    RECT rect;
-    GetWindowRect(hwnd, &rect);
-    HDC screen = GetDC(HWND());
-    COLORREF colour = GetPixel(screen, rect.left + x, rect.top + y);
-    ReleaseDC(HWND(), screen);
-    return colour;
-}
+using platform::testing::window_pixel;
 
 // At (10, 10) the common group icon is white and the NOTES icon (the fifth) yellow; at (10, 6)
 // the group icon's caption is teal.
@@ -99,20 +93,20 @@ TEST_F(ProgmanWindowsTest, AMinimisedGroupIsDrawnWithTheClassIconOfTheMomentItIs
     seed_state("G\t1\t1\tTools\r\n");
     HWND group = descendants_of_class(start_progman(), "PMGroup").at(0);
     ASSERT_TRUE(IsIconic(group));
-    EXPECT_EQ(screen_pixel(group, 10, 6), RGB(0, 128, 128));
-    EXPECT_EQ(screen_pixel(group, 10, 10), RGB(255, 255, 255));
+    EXPECT_EQ(window_pixel(group, 10, 6), RGB(0, 128, 128));
+    EXPECT_EQ(window_pixel(group, 10, 10), RGB(255, 255, 255));
 
     HINSTANCE instance = HINSTANCE(GetWindowWord(group, GWW_HINSTANCE));
     HICON notes = ExtractIcon(instance, "progman.exe", 4);
     WORD common = SetClassWord(group, GCW_HICON, notes.value());
     InvalidateRect(group, nullptr, TRUE);
     run_expecting(platform::RunOutcome::Idle);
-    EXPECT_EQ(screen_pixel(group, 10, 10), RGB(255, 255, 0));
+    EXPECT_EQ(window_pixel(group, 10, 10), RGB(255, 255, 0));
 
     SetClassWord(group, GCW_HICON, common);
     InvalidateRect(group, nullptr, TRUE);
     run_expecting(platform::RunOutcome::Idle);
-    EXPECT_EQ(screen_pixel(group, 10, 10), RGB(255, 255, 255));
+    EXPECT_EQ(window_pixel(group, 10, 10), RGB(255, 255, 255));
     DestroyIcon(notes);
 }
 
