@@ -78,6 +78,12 @@ LRESULT group_window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
                 return 0;
             }
             break;
+        case WM_MOVE:
+        case WM_SIZE:
+        case WM_SETTEXT:
+            // Minimised or restored, moved or renamed: the titles under the icons change.
+            InvalidateRect(GetParent(hwnd), nullptr, TRUE);
+            break;
         case WM_SYSCOMMAND:
             // A group is not closed but put away: closing minimises it, as it keeps its items.
             if ((wparam & 0xFFF0) == SC_CLOSE) {

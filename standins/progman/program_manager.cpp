@@ -5,6 +5,7 @@
 
 #include "standins/progman/group_commands.h"
 #include "standins/progman/group_window.h"
+#include "standins/progman/icon_titles.h"
 #include "standins/progman/inspection.h"
 
 namespace progman {
@@ -50,6 +51,10 @@ LRESULT main_window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
 }
 
 LRESULT client_window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_PAINT) {
+        paint_icon_titles(hwnd);
+        return 0;
+    }
     return DefWindowProc(hwnd, message, wparam, lparam);
 }
 

@@ -5,6 +5,7 @@
 #include "kernel/modules/module_registry.h"
 #include "progman_fixture.h"
 #include "standins/progman/group_window.h"
+#include "standins/progman/icon_titles.h"
 #include "testing/window_pixel.h"
 
 namespace progman::testing {
@@ -108,6 +109,35 @@ TEST_F(ProgmanWindowsTest, AMinimisedGroupIsDrawnWithTheClassIconOfTheMomentItIs
     run_expecting(platform::RunOutcome::Idle);
     EXPECT_EQ(window_pixel(group, 10, 10), RGB(255, 255, 255));
     DestroyIcon(notes);
+}
+
+int dark_pixels_in(HWND client, RECT area) {
+    POINT corner{0, 0};
+    ClientToScreen(client, &corner);
+    RECT frame;
+    GetWindowRect(client, &frame);
+    int dark = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            dark += window_pixel(client, corner.x - frame.left + x, corner.y - frame.top + y) ==
+                    RGB(0, 0, 0);
+        }
+    }
+    return dark;
+}
+
+TEST_F(ProgmanWindowsTest, AMinimisedGroupsTitleStandsUnderItsIconAndGoesWhenItIsRestored) {
+    seed_state("G\t1\t1\tTools\r\n");
+    HWND group = descendants_of_class(start_progman(), "PMGroup").at(0);
+    HWND client = GetParent(group);
+    RECT title = icon_title_rect(group);
+    RECT inside;
+    GetClientRect(client, &inside);
+    title.bottom = std::min(title.bottom, inside.bottom);  // what the client area shows of it
+    EXPECT_GT(dark_pixels_in(client, title), 20);
+    ShowWindow(group, SW_RESTORE);
+    run_expecting(platform::RunOutcome::Idle);
+    EXPECT_EQ(dark_pixels_in(client, title), 0);
 }
 
 TEST_F(ProgmanWindowsTest, ItsModuleFileCarriesSeveralIconsForTheChooser) {
