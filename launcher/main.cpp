@@ -5,6 +5,7 @@
 #include "launcher/dialog_viewer.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
+#include "launcher/pickapp_command.h"
 #include "launcher/run_program.h"
 #include "launcher/saver_command.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
             return launcher::view_dialog(*options);
         case launcher::Action::Saver:
             return launcher::run_saver_command(*options);
+        case launcher::Action::Pickapp:
+            return launcher::run_pickapp_command(*options);
     }
     return 0;
 }

@@ -75,8 +75,14 @@ std::string usage_text() {
         "  saver NAME --config [--png FILE]\n"
         "                        the screen saver's settings dialog in a window (OK stores\n"
         "                        the settings), or drawn headless into FILE\n"
+        "  pickapp FILE [--png OUT.png]\n"
+        "                        offer the programs WIN.INI [Multiple Extensions] registers\n"
+        "                        for FILE's extension and start the one chosen; one of this\n"
+        "                        package runs, any other's command line is printed. With\n"
+        "                        --png the choice box is drawn headless and cancelled\n"
         "\n"
-        "Pictures from the window (velora dialog ..., velora saver NAME [--config]):\n"
+        "Pictures from the window (velora dialog ..., velora saver NAME [--config],\n"
+        "velora pickapp FILE):\n"
         "  --screenshot FILE.png [--after MS]\n"
         "                        once MS milliseconds have passed (1000 unless told) save\n"
         "                        the window's pixels to FILE.png and end the run (status 0);\n"
@@ -148,8 +154,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }
-    if (arguments[i] == "dialog" || arguments[i] == "saver") {
-        options.action = arguments[i] == "dialog" ? Action::Dialog : Action::Saver;
+    if (arguments[i] == "dialog" || arguments[i] == "saver" || arguments[i] == "pickapp") {
+        options.action = arguments[i] == "dialog"  ? Action::Dialog
+                         : arguments[i] == "saver" ? Action::Saver
+                                                   : Action::Pickapp;
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }
