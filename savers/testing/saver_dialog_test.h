@@ -1,18 +1,21 @@
 // A module's settings dialog run by the host over an owner window of its own, in the host's task,
 // while a scripted user works the dialog from outside: types into fields, clicks buttons and
 // answers the message boxes. What the module reported through SAVERINIT before and after the
-// dialog, and how the dialog ended, are kept for the test.
+// dialog, how the dialog ended, the message boxes and the lines of WIN.INI's saver section are
+// kept for the test.
 #pragma once
 
+#include <cctype>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kernel/core/windows_directory.h"
+#include "savers/testing/saver_host_test.h"
 #include "standins/velora/saver/saver_dialog.h"
-#include "standins/velora/saver/tests/saver_host_fixture.h"
 #include "user/harness/scripted_user.h"
 #include "user/message_box/message_boxes.h"
 
@@ -21,6 +24,7 @@ namespace velora_host::testing {
 struct SaverDialogRun {
     bool enabled_before = false;
     bool enabled_after = false;
+    std::string title_after;
     std::optional<SaverDialogEnd> end;
     std::string error;
     bool finished = false;
@@ -45,7 +49,28 @@ class SaverDialogTest : public SaverHostTest {
 
     HWND dialog() const { return dialog_; }
     HWND control(int id) const { return GetDlgItem(dialog_, id); }
+    // Sets a field's text as a program would.
     void type(int id, const char* text) { SetDlgItemText(dialog_, id, text); }
+    // Replaces a field's text as a person would: focus, select all, delete, one key a character.
+    // The focus stays in the field.
+    void type_keys(int id, const std::string& text) {
+        SetFocus(control(id));
+        SendDlgItemMessage(dialog_, id, EM_SETSEL, 0, MAKELONG(0, 32767));
+        user_->press(VK_DELETE);
+        for (char c : text) {
+            user_->press(std::toupper(static_cast<unsigned char>(c)));
+        }
+        user_->run();
+    }
+    // A mouse click in the middle of the control.
+    void click(int id) {
+        RECT box;
+        GetWindowRect(control(id), &box);
+        POINT middle{int16_t((box.left + box.right) / 2), int16_t((box.top + box.bottom) / 2)};
+        user_->mouse(WM_LBUTTONDOWN, middle);
+        user_->mouse(WM_LBUTTONUP, middle);
+        user_->run();
+    }
     void set_check(int id, bool checked) {
         SendDlgItemMessage(dialog_, id, BM_SETCHECK, checked ? 1 : 0, 0);
     }
@@ -69,12 +94,40 @@ class SaverDialogTest : public SaverHostTest {
         user_->run();
     }
 
+    // Message boxes still up, and the answer the user gives the top one.
+    size_t boxes_up() { return user_->boxes_up(); }
+    void answer_box(int button) {
+        user_->answer(button);
+        user_->run();
+    }
+
     const SaverDialogRun& run() const { return run_; }
     // What the host's task still owned when it ended after the dialog.
     std::vector<platform::Leak> leaks() { return scheduler().end_of(task_)->leaks; }
     const std::vector<platform::MessageBoxRecord>& boxes() {
         return session().service<platform::MessageBoxes>().shown();
     }
+
+    // The lines of WIN.INI's [Idle Visions] section in file order.
+    std::vector<std::string> saver_lines() {
+        std::istringstream file(win_ini());
+        std::vector<std::string> lines;
+        bool in_section = false;
+        for (std::string line; std::getline(file, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            if (!line.empty() && line.front() == '[') {
+                in_section = line == "[Idle Visions]";
+            } else if (in_section && !line.empty()) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    // Runs in the host's task once the dialog has ended, with the module still loaded.
+    std::function<void(const SaverLibrary&)> after_dialog;
 
     std::string win_ini() {
         std::ifstream in(platform::windows_directory_host(config()) / "WIN.INI", std::ios::binary);
@@ -101,6 +154,10 @@ class SaverDialogTest : public SaverHostTest {
             run_.enabled_before = library->describe().enabled;
             run_.end = run_saver_dialog(*library, owner, run_.error);
             run_.enabled_after = library->describe().enabled;
+            run_.title_after = library->describe().title;
+            if (after_dialog) {
+                after_dialog(*library);
+            }
         }
         DestroyWindow(owner);
         run_.finished = true;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "saver_exports.h"
+#include "saver_profile.h"
+#include "savers/testing/saver_host_test.h"
+#include "win16.h"
+
+namespace {
+
+enum class Group { Compact, Libmain };
+
+// Every module of the package as the contract's table states it; a new module adds its row.
+struct ModuleRow {
+    const char* file;
+    const char* title;
+    Group group;
+    const char* enabled_key;                      // the first key of its settings
+    std::vector<const char*> extra_exports = {};  // from ordinal 6 on
+};
+
+const ModuleRow every_module[] = {
+    {"FADE.SAV", "Fade to black", Group::Compact, "Fade On"},
+    {"TICKTOCK.SAV", "Clock", Group::Compact, "Clock On"},
+    {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
+};
+
+class EveryModuleTest : public velora_host::testing::SaverHostTest,
+                        public ::testing::WithParamInterface<ModuleRow> {
+  protected:
+    HINSTANCE load() {
+        session();
+        HINSTANCE module = LoadLibrary(GetParam().file);
+        EXPECT_GE(module.value(), 32) << GetParam().file;
+        return module;
+    }
+
+    static int16_t enabled_flag(HINSTANCE module, std::string* title = nullptr) {
+        auto init = reinterpret_cast<SAVERINITPROC>(GetProcAddress(module, "SAVERINIT"));
+        int16_t flag = -1;
+        LPCSTR text = init(&flag);
+        if (title) {
+            *title = text;
+        }
+        return flag;
+    }
+};
+
+TEST_P(EveryModuleTest, ReportsItsTitleAndIsEnabledByDefault) {
+    HINSTANCE module = load();
+    std::string title;
+    EXPECT_EQ(enabled_flag(module, &title), 1);
+    EXPECT_EQ(title, GetParam().title);
+    FreeLibrary(module);
+}
+
+TEST_P(EveryModuleTest, ExportsTheContractsEntriesByNameAndOrdinalAndItsOwnAfterThem) {
+    HINSTANCE module = load();
+    std::vector<const char*> names{"WEP", "SAVERINIT", "SAVERDRAW", "SAVERDLGPROC"};
+    if (GetParam().group == Group::Libmain) {
+        names.push_back("LIBMAIN");
+    } else {
+        EXPECT_EQ(GetProcAddress(module, "LIBMAIN"), nullptr)
+            << "the initialisation is not exported";
+        names.push_back(nullptr);
+    }
+    names.insert(names.end(), GetParam().extra_exports.begin(), GetParam().extra_exports.end());
+    for (WORD ordinal = 1; ordinal <= names.size(); ++ordinal) {
+        const char* name = names[ordinal - 1];
+        FARPROC by_ordinal = GetProcAddress(module, MAKEINTRESOURCE(ordinal));
+        if (!name) {
+            EXPECT_EQ(by_ordinal, nullptr) << ordinal;
+            continue;
+        }
+        FARPROC by_name = GetProcAddress(module, name);
+        EXPECT_NE(by_name, nullptr) << name;
+        EXPECT_EQ(by_ordinal, by_name) << name;
+    }
+    EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(WORD(names.size() + 1))), nullptr);
+    FreeLibrary(module);
+}
+
+// An empty enabled key: no for a compact module, yes for the others; "No" is no for both.
+TEST_P(EveryModuleTest, ReadsItsEnabledKeyByItsGroupsRule) {
+    session();
+    ASSERT_TRUE(WriteProfileString(SAVER_SECTION, GetParam().enabled_key, ""));
+    HINSTANCE module = load();
+    EXPECT_EQ(enabled_flag(module), GetParam().group == Group::Libmain ? 1 : 0);
+    FreeLibrary(module);
+    ASSERT_TRUE(WriteProfileString(SAVER_SECTION, GetParam().enabled_key, "No"));
+    module = load();
+    EXPECT_EQ(enabled_flag(module), 0);
+    FreeLibrary(module);
+}
+
+TEST_P(EveryModuleTest, FindsItsDialogAsNumberOneAndAsDialogbox) {
+    HINSTANCE module = load();
+    HRSRC by_number = FindResource(module, MAKEINTRESOURCE(1), RT_DIALOG);
+    EXPECT_TRUE(by_number);
+    EXPECT_EQ(FindResource(module, "DIALOGBOX", RT_DIALOG), by_number);
+    FreeLibrary(module);
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, EveryModuleTest, ::testing::ValuesIn(every_module),
+                         [](const auto& row) {
+                             std::string name = row.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
