@@ -3,7 +3,7 @@
 # output stays clean.
 
 velora_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
-                 libbenchmark-dev libpng-dev libsdl2-dev ncal xvfb xauth xdotool dos2unix jdupes
+                 libbenchmark-dev libpng-dev libgif-dev libsdl2-dev ncal xvfb xauth xdotool dos2unix jdupes
                  libarchive-tools)
 
 velora_missing_packages() {

@@ -1,0 +1,200 @@
+#include "display/gif_recording.h"
+
+#include <gif_lib.h>
+
+#include "gdi/palette/device_colors.h"
+#include "gdi/surface/surface.h"
+
+namespace platform::display {
+
+namespace {
+
+// Frames closer together than this are merged: viewers show shorter delays slower, if at all.
+constexpr uint64_t shortest_delay_ms = 20;
+
+uint8_t cube_level(uint8_t component) {
+    return uint8_t(component * 6 / 256);
+}
+
+std::string gif_error(const char* what, int code) {
+    const char* reason = GifErrorString(code);
+    return std::string(what) + ": " + (reason ? reason : "unknown error");
+}
+
+ColorMapObject* color_map(const std::array<gdi::Rgb, 256>& palette) {
+    GifColorType colors[256];
+    for (size_t i = 0; i < palette.size(); ++i) {
+        colors[i] = {palette[i].red, palette[i].green, palette[i].blue};
+    }
+    return GifMakeMapObject(256, colors);
+}
+
+}  // namespace
+
+IndexedFrame index_screen(const gdi::Surface& surface, const gdi::HardwarePalette& hardware) {
+    IndexedFrame frame{surface.width(), surface.height(), {}, {}};
+    frame.indices.reserve(size_t(surface.width()) * size_t(surface.height()));
+    const bool true_color = surface.format() == gdi::PixelFormat::TrueColor;
+    if (true_color) {
+        for (size_t i = 0; i < 216; ++i) {
+            frame.palette[i] = {uint8_t(i / 36 * 51), uint8_t(i / 6 % 6 * 51), uint8_t(i % 6 * 51)};
+        }
+    } else {
+        for (uint32_t i = 0; i < 256; ++i) {
+            frame.palette[i] = gdi::color_of(surface.format(), i, hardware);
+        }
+    }
+    for (int32_t y = 0; y < surface.height(); ++y) {
+        for (uint32_t value : surface.row(y)) {
+            if (!true_color) {
+                frame.indices.push_back(uint8_t(value));
+                continue;
+            }
+            gdi::Rgb color = gdi::color_of(surface.format(), value, hardware);
+            frame.indices.push_back(uint8_t(cube_level(color.red) * 36 +
+                                            cube_level(color.green) * 6 + cube_level(color.blue)));
+        }
+    }
+    return frame;
+}
+
+std::optional<GifRecording> GifRecording::create(const std::filesystem::path& path,
+                                                 std::string& error) {
+    int code = 0;
+    GifFileType* file = EGifOpenFileName(path.c_str(), false, &code);
+    if (!file) {
+        error = gif_error(("cannot create " + path.string()).c_str(), code);
+        return std::nullopt;
+    }
+    EGifSetGifVersion(file, true);
+    return GifRecording(file);
+}
+
+GifRecording::GifRecording(GifRecording&& other) noexcept
+    : file_(other.file_),
+      shown_(std::move(other.shown_)),
+      pending_(std::move(other.pending_)),
+      pending_area_(other.pending_area_),
+      pending_since_ms_(other.pending_since_ms_),
+      written_cs_(other.written_cs_),
+      file_palette_(other.file_palette_),
+      written_(other.written_) {
+    other.file_ = nullptr;
+}
+
+GifRecording::~GifRecording() {
+    if (file_) {
+        int code = 0;
+        EGifCloseFile(file_, &code);
+    }
+}
+
+GifRecording::Area GifRecording::changed_area(const IndexedFrame& frame) const {
+    if (!shown_) {
+        return {0, 0, frame.width, frame.height};
+    }
+    Area area{frame.width, frame.height, 0, 0};
+    for (int32_t y = 0; y < frame.height; ++y) {
+        size_t row = size_t(y) * size_t(frame.width);
+        for (int32_t x = 0; x < frame.width; ++x) {
+            if (!(frame.color(row + size_t(x)) == shown_->color(row + size_t(x)))) {
+                area = {std::min(area.left, x), std::min(area.top, y), std::max(area.right, x + 1),
+                        std::max(area.bottom, y + 1)};
+            }
+        }
+    }
+    return area;
+}
+
+std::optional<std::string> GifRecording::add(const IndexedFrame& frame, uint64_t elapsed_ms) {
+    if (!shown_ && !pending_) {
+        file_palette_ = frame.palette;
+        ColorMapObject* map = color_map(file_palette_);
+        int result = EGifPutScreenDesc(file_, frame.width, frame.height, 8, 0, map);
+        GifFreeMapObject(map);
+        if (result == GIF_ERROR) {
+            return gif_error("cannot write the GIF's screen", file_->Error);
+        }
+        // Loops for ever.
+        const unsigned char loop[] = {1, 0, 0};
+        if (EGifPutExtensionLeader(file_, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+            EGifPutExtensionBlock(file_, 11, "NETSCAPE2.0") == GIF_ERROR ||
+            EGifPutExtensionBlock(file_, 3, loop) == GIF_ERROR ||
+            EGifPutExtensionTrailer(file_) == GIF_ERROR) {
+            return gif_error("cannot write the GIF's loop", file_->Error);
+        }
+        pending_ = frame;
+        pending_area_ = changed_area(frame);
+        pending_since_ms_ = elapsed_ms;
+        return std::nullopt;
+    }
+    const IndexedFrame& latest = pending_ ? *pending_ : *shown_;
+    if (latest.indices == frame.indices && latest.palette == frame.palette) {
+        return std::nullopt;
+    }
+    if (pending_ && elapsed_ms - pending_since_ms_ >= shortest_delay_ms) {
+        if (std::optional<std::string> failed = write_pending(elapsed_ms)) {
+            return failed;
+        }
+        pending_since_ms_ = elapsed_ms;
+    }
+    pending_ = frame;
+    pending_area_ = changed_area(frame);
+    return std::nullopt;
+}
+
+std::optional<std::string> GifRecording::write_pending(uint64_t until_ms) {
+    const uint64_t until_cs = std::max(until_ms / 10, written_cs_ + 1);
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.DelayTime = int(std::min<uint64_t>(until_cs - written_cs_, 65535));
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(file_, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR) {
+        return gif_error("cannot write a GIF frame's delay", file_->Error);
+    }
+    written_cs_ += uint64_t(control.DelayTime);
+    Area area = pending_area_;
+    if (area.right <= area.left || area.bottom <= area.top) {
+        area = {0, 0, 1, 1};  // a frame has at least one pixel
+    }
+    const IndexedFrame& frame = *pending_;
+    ColorMapObject* local = frame.palette == file_palette_ ? nullptr : color_map(frame.palette);
+    int result = EGifPutImageDesc(file_, area.left, area.top, area.right - area.left,
+                                  area.bottom - area.top, false, local);
+    if (local) {
+        GifFreeMapObject(local);
+    }
+    for (int32_t y = area.top; y < area.bottom && result != GIF_ERROR; ++y) {
+        std::vector<GifPixelType> line(
+            frame.indices.begin() + ptrdiff_t(size_t(y) * size_t(frame.width) + size_t(area.left)),
+            frame.indices.begin() +
+                ptrdiff_t(size_t(y) * size_t(frame.width) + size_t(area.right)));
+        result = EGifPutLine(file_, line.data(), int(line.size()));
+    }
+    if (result == GIF_ERROR) {
+        return gif_error("cannot write a GIF frame", file_->Error);
+    }
+    shown_ = std::move(pending_);
+    pending_.reset();
+    ++written_;
+    return std::nullopt;
+}
+
+std::optional<std::string> GifRecording::finish(uint64_t elapsed_ms) {
+    if (pending_) {
+        if (std::optional<std::string> failed = write_pending(elapsed_ms)) {
+            return failed;
+        }
+    }
+    int code = 0;
+    GifFileType* file = file_;
+    file_ = nullptr;
+    if (EGifCloseFile(file, &code) == GIF_ERROR) {
+        return gif_error("cannot finish the GIF", code);
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform::display
