@@ -143,22 +143,47 @@ std::optional<std::string> GifRecording::add(const IndexedFrame& frame, uint64_t
     return std::nullopt;
 }
 
+// A value no changed pixel of the area uses, to stand for the pixels that stay as they are (runs
+// of it compress well); none when the area's changes use all 256.
+std::optional<uint8_t> GifRecording::unused_value(const Area& area) const {
+    if (!shown_) {
+        return std::nullopt;
+    }
+    const IndexedFrame& frame = *pending_;
+    std::array<bool, 256> used{};
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+        size_t row = size_t(y) * size_t(frame.width);
+        for (int32_t x = area.left; x < area.right; ++x) {
+            if (!(frame.color(row + size_t(x)) == shown_->color(row + size_t(x)))) {
+                used[frame.indices[row + size_t(x)]] = true;
+            }
+        }
+    }
+    for (size_t value = 0; value < used.size(); ++value) {
+        if (!used[value]) {
+            return uint8_t(value);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> GifRecording::write_pending(uint64_t until_ms) {
+    Area area = pending_area_;
+    if (area.right <= area.left || area.bottom <= area.top) {
+        area = {0, 0, 1, 1};  // a frame has at least one pixel
+    }
+    const std::optional<uint8_t> unchanged = unused_value(area);
     const uint64_t until_cs = std::max(until_ms / 10, written_cs_ + 1);
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.DelayTime = int(std::min<uint64_t>(until_cs - written_cs_, 65535));
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    control.TransparentColor = unchanged ? int(*unchanged) : NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(file_, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR) {
         return gif_error("cannot write a GIF frame's delay", file_->Error);
     }
     written_cs_ += uint64_t(control.DelayTime);
-    Area area = pending_area_;
-    if (area.right <= area.left || area.bottom <= area.top) {
-        area = {0, 0, 1, 1};  // a frame has at least one pixel
-    }
     const IndexedFrame& frame = *pending_;
     ColorMapObject* local = frame.palette == file_palette_ ? nullptr : color_map(frame.palette);
     int result = EGifPutImageDesc(file_, area.left, area.top, area.right - area.left,
@@ -166,11 +191,14 @@ std::optional<std::string> GifRecording::write_pending(uint64_t until_ms) {
     if (local) {
         GifFreeMapObject(local);
     }
+    std::vector<GifPixelType> line(size_t(area.right - area.left));
     for (int32_t y = area.top; y < area.bottom && result != GIF_ERROR; ++y) {
-        std::vector<GifPixelType> line(
-            frame.indices.begin() + ptrdiff_t(size_t(y) * size_t(frame.width) + size_t(area.left)),
-            frame.indices.begin() +
-                ptrdiff_t(size_t(y) * size_t(frame.width) + size_t(area.right)));
+        size_t row = size_t(y) * size_t(frame.width);
+        for (int32_t x = area.left; x < area.right; ++x) {
+            size_t pixel = row + size_t(x);
+            bool same = unchanged && frame.color(pixel) == shown_->color(pixel);
+            line[size_t(x - area.left)] = same ? *unchanged : frame.indices[pixel];
+        }
         result = EGifPutLine(file_, line.data(), int(line.size()));
     }
     if (result == GIF_ERROR) {

@@ -1,8 +1,9 @@
 // An animated GIF of the screen, frame by frame: each frame is the screen's pixel values with
 // the colours they show now. The first frame is whole and its colours are the file's palette;
-// later frames store only the rectangle whose colours changed, with a palette of their own when
-// the screen's palette no longer is the file's (a module animating its palette). A frame's delay
-// is the time until the next frame that changed anything.
+// later frames store only the rectangle whose colours changed, the pixels in it that stayed as
+// they were transparent, with a palette of their own when the screen's palette no longer is the
+// file's (a module animating its palette). A frame's delay is the time until the next frame that
+// changed anything.
 #pragma once
 
 #include <array>
@@ -63,6 +64,7 @@ class GifRecording {
     explicit GifRecording(GifFileType* file) : file_(file) {}
     std::optional<std::string> write_pending(uint64_t until_ms);
     Area changed_area(const IndexedFrame& frame) const;
+    std::optional<uint8_t> unused_value(const Area& area) const;
 
     GifFileType* file_;
     std::optional<IndexedFrame> shown_;  // what the file shows after the pending frame

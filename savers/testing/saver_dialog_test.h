@@ -21,6 +21,15 @@
 
 namespace velora_host::testing {
 
+// A control as the dialog template places it, in dialog units.
+struct SaverControl {
+    int id;
+    const char* window_class;
+    const char* text;
+    int16_t x, y, cx, cy;
+    DWORD style;  // the low word: the control's own style
+};
+
 struct SaverDialogRun {
     bool enabled_before = false;
     bool enabled_after = false;
@@ -99,6 +108,59 @@ class SaverDialogTest : public SaverHostTest {
     void answer_box(int button) {
         user_->answer(button);
         user_->run();
+    }
+
+    // A rectangle of dialog units in the dialog's pixels, relative to its client area: the
+    // template's position and size are each converted on their own.
+    RECT pixels(int16_t x, int16_t y, int16_t cx, int16_t cy) const {
+        RECT units{x, y, cx, cy};
+        MapDialogRect(dialog_, &units);
+        return {units.left, units.top, int16_t(units.left + units.right),
+                int16_t(units.top + units.bottom)};
+    }
+
+    // Where the control is, relative to the dialog's client area.
+    RECT placement(HWND item) const {
+        RECT rect;
+        GetWindowRect(item, &rect);
+        POINT corner{rect.left, rect.top};
+        ScreenToClient(dialog_, &corner);
+        return {corner.x, corner.y, int16_t(corner.x + rect.right - rect.left),
+                int16_t(corner.y + rect.bottom - rect.top)};
+    }
+
+    // The control is there with its class, text, place, size and style.
+    void expect_control(const SaverControl& c) const {
+        HWND item = control(c.id);
+        ASSERT_TRUE(item) << c.id;
+        char name[32] = "";
+        GetClassName(item, name, sizeof name);
+        EXPECT_STRCASEEQ(name, c.window_class) << c.id;
+        EXPECT_EQ(text(c.id), c.text) << c.id;
+        RECT expected = pixels(c.x, c.y, c.cx, c.cy);
+        RECT actual = placement(item);
+        EXPECT_EQ(actual.left, expected.left) << c.id;
+        EXPECT_EQ(actual.top, expected.top) << c.id;
+        EXPECT_EQ(actual.right, expected.right) << c.id;
+        EXPECT_EQ(actual.bottom, expected.bottom) << c.id;
+        EXPECT_EQ(GetWindowLong(item, GWL_STYLE) & 0xFFFF, LONG(c.style)) << c.id;
+    }
+
+    // A popup of class "BorDlg" with a thin frame and no caption, whose client area is the
+    // template's size.
+    void expect_borland_dialog(int16_t cx, int16_t cy) const {
+        char name[32] = "";
+        GetClassName(dialog_, name, sizeof name);
+        EXPECT_STREQ(name, "BorDlg");
+        DWORD style = DWORD(GetWindowLong(dialog_, GWL_STYLE));
+        EXPECT_TRUE(style & WS_POPUP);
+        EXPECT_TRUE(style & WS_BORDER);
+        EXPECT_NE(style & WS_CAPTION, WS_CAPTION);
+        RECT client;
+        GetClientRect(dialog_, &client);
+        RECT expected = pixels(0, 0, cx, cy);
+        EXPECT_EQ(client.right, expected.right);
+        EXPECT_EQ(client.bottom, expected.bottom);
     }
 
     const SaverDialogRun& run() const { return run_; }

@@ -21,6 +21,7 @@ struct ReadBack {
     struct Image {
         int left, top, width, height;
         int delay_cs;
+        int transparent;
         bool local_palette;
         std::vector<uint8_t> pixels;
     };
@@ -44,7 +45,8 @@ ReadBack read_gif(const std::filesystem::path& path) {
         DGifSavedExtensionToGCB(file, i, &control);
         back.images.push_back(
             {image.ImageDesc.Left, image.ImageDesc.Top, image.ImageDesc.Width,
-             image.ImageDesc.Height, control.DelayTime, image.ImageDesc.ColorMap != nullptr,
+             image.ImageDesc.Height, control.DelayTime, control.TransparentColor,
+             image.ImageDesc.ColorMap != nullptr,
              std::vector<uint8_t>(
                  image.RasterBits,
                  image.RasterBits + image.ImageDesc.Width * image.ImageDesc.Height)});
@@ -58,8 +60,9 @@ class GifRecordingTest : public platform::testing::SessionTest {
     std::filesystem::path path() { return drive_c() / "out.gif"; }
 };
 
-// The first frame is whole; the next keeps only the rectangle that changed; a frame that changes
-// nothing lengthens the one before; delays come from the times given.
+// The first frame is whole; the next keeps only the rectangle that changed, the rest of it
+// transparent; a frame that changes nothing lengthens the one before; delays come from the times
+// given.
 TEST_F(GifRecordingTest, StoresTheChangedRectangleOfEachFrameWithItsDelay) {
     session();
     std::string error;
@@ -85,6 +88,9 @@ TEST_F(GifRecordingTest, StoresTheChangedRectangleOfEachFrameWithItsDelay) {
     EXPECT_EQ((std::vector<int>{back.images[1].left, back.images[1].top, back.images[1].width,
                                 back.images[1].height, back.images[1].delay_cs}),
               (std::vector<int>{3, 2, 3, 3, 25}));
+    // Inside the rectangle, what stayed as it was is transparent (the first value no change uses).
+    EXPECT_EQ(back.images[0].transparent, NO_TRANSPARENT_COLOR);
+    EXPECT_EQ(back.images[1].transparent, 0);
     EXPECT_EQ(back.images[1].pixels, (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ((std::vector<int>{back.images[2].left, back.images[2].top, back.images[2].width,
                                 back.images[2].height, back.images[2].delay_cs}),

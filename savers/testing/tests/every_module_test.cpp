@@ -24,6 +24,7 @@ struct ModuleRow {
 const ModuleRow every_module[] = {
     {"FADE.SAV", "Fade to black", Group::Compact, "Fade On"},
     {"TICKTOCK.SAV", "Clock", Group::Compact, "Clock On"},
+    {"WALL.SAV", "Wallpaper", Group::Compact, "Wallpaper On"},
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
 };
 
