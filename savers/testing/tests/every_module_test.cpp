@@ -25,6 +25,7 @@ const ModuleRow every_module[] = {
     {"FADE.SAV", "Fade to black", Group::Compact, "Fade On"},
     {"TICKTOCK.SAV", "Clock", Group::Compact, "Clock On"},
     {"WALL.SAV", "Wallpaper", Group::Compact, "Wallpaper On"},
+    {"SPACE.SAV", "Spaceflight", Group::Compact, "Space On"},
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
 };
 
