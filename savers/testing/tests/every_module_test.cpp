@@ -27,6 +27,7 @@ const ModuleRow every_module[] = {
     {"WALL.SAV", "Wallpaper", Group::Compact, "Wallpaper On"},
     {"SPACE.SAV", "Spaceflight", Group::Compact, "Space On"},
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
+    {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
