@@ -26,6 +26,7 @@ const ModuleRow every_module[] = {
     {"TICKTOCK.SAV", "Clock", Group::Compact, "Clock On"},
     {"WALL.SAV", "Wallpaper", Group::Compact, "Wallpaper On"},
     {"SPACE.SAV", "Spaceflight", Group::Compact, "Space On"},
+    {"FLASH.SAV", "Flashlight", Group::Compact, "Flashlight On"},
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
 };
