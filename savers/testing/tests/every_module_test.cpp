@@ -27,6 +27,7 @@ const ModuleRow every_module[] = {
     {"WALL.SAV", "Wallpaper", Group::Compact, "Wallpaper On"},
     {"SPACE.SAV", "Spaceflight", Group::Compact, "Space On"},
     {"FLASH.SAV", "Flashlight", Group::Compact, "Flashlight On"},
+    {"SPHERES.SAV", "Spheres", Group::Compact, "Spheres On"},
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
 };
