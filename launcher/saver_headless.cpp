@@ -1,5 +1,6 @@
 #include "launcher/saver_headless.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -16,8 +17,11 @@ namespace launcher {
 namespace {
 
 constexpr uint32_t default_seconds = 10;
-// A recording's frame rate without --every: 25 frames a second of virtual time.
+// A recording's frame rate without --every: 25 frames a second of virtual time, fewer while the
+// file grows faster than 900 kB a second, so that a module redrawing the whole screen all the
+// time still stays under 10 MB in 10 seconds.
 constexpr uint64_t gif_frame_ms = 40;
+constexpr uint64_t gif_bytes_per_second = 900'000;
 
 // "out.png", 3 → "out-0003.png".
 std::filesystem::path numbered(const std::filesystem::path& png, uint32_t number) {
@@ -44,7 +48,8 @@ class HeadlessScript {
         clock_.advance(1);
         if (gif_ && (saver_.every ? call % *saver_.every == 0 : elapsed_ms() >= next_gif_ms_)) {
             record();
-            next_gif_ms_ = elapsed_ms() + gif_frame_ms;
+            next_gif_ms_ = std::max(elapsed_ms() + gif_frame_ms,
+                                    gif_->bytes_written() * 1000 / gif_bytes_per_second);
         }
         if (saver_.png && saver_.every && call % *saver_.every == 0) {
             if (std::optional<std::string> failed =

@@ -2,6 +2,9 @@
 
 #include <gif_lib.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "gdi/palette/device_colors.h"
 #include "gdi/surface/surface.h"
 
@@ -60,18 +63,33 @@ IndexedFrame index_screen(const gdi::Surface& surface, const gdi::HardwarePalett
 
 std::optional<GifRecording> GifRecording::create(const std::filesystem::path& path,
                                                  std::string& error) {
+    auto sink = std::make_unique<Sink>();
+    sink->file = std::fopen(path.c_str(), "wb");
+    if (!sink->file) {
+        error = "cannot create " + path.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    auto write = [](GifFileType* gif, const GifByteType* bytes, int length) {
+        auto* out = static_cast<Sink*>(gif->UserData);
+        size_t written = std::fwrite(bytes, 1, size_t(length), out->file);
+        out->bytes += written;
+        out->failed = out->failed || written != size_t(length);
+        return int(written);
+    };
     int code = 0;
-    GifFileType* file = EGifOpenFileName(path.c_str(), false, &code);
+    GifFileType* file = EGifOpen(sink.get(), write, &code);
     if (!file) {
+        std::fclose(sink->file);
         error = gif_error(("cannot create " + path.string()).c_str(), code);
         return std::nullopt;
     }
     EGifSetGifVersion(file, true);
-    return GifRecording(file);
+    return GifRecording(file, std::move(sink));
 }
 
 GifRecording::GifRecording(GifRecording&& other) noexcept
     : file_(other.file_),
+      sink_(std::move(other.sink_)),
       shown_(std::move(other.shown_)),
       pending_(std::move(other.pending_)),
       pending_area_(other.pending_area_),
@@ -86,6 +104,9 @@ GifRecording::~GifRecording() {
     if (file_) {
         int code = 0;
         EGifCloseFile(file_, &code);
+    }
+    if (sink_ && sink_->file) {
+        std::fclose(sink_->file);
     }
 }
 
@@ -219,8 +240,14 @@ std::optional<std::string> GifRecording::finish(uint64_t elapsed_ms) {
     int code = 0;
     GifFileType* file = file_;
     file_ = nullptr;
-    if (EGifCloseFile(file, &code) == GIF_ERROR) {
+    bool closed = EGifCloseFile(file, &code) != GIF_ERROR;
+    bool written = std::fclose(sink_->file) == 0 && !sink_->failed;
+    sink_->file = nullptr;
+    if (!closed) {
         return gif_error("cannot finish the GIF", code);
+    }
+    if (!written) {
+        return std::string("cannot write the whole GIF (is the disk full?)");
     }
     return std::nullopt;
 }

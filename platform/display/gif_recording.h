@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,17 +58,27 @@ class GifRecording {
     std::optional<std::string> finish(uint64_t elapsed_ms);
 
     uint32_t frames_written() const { return written_; }
+    // What the file holds so far.
+    uint64_t bytes_written() const { return sink_->bytes; }
 
   private:
+    // Where giflib's output goes: the file, counted.
+    struct Sink {
+        std::FILE* file = nullptr;
+        uint64_t bytes = 0;
+        bool failed = false;
+    };
     struct Area {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
     };
-    explicit GifRecording(GifFileType* file) : file_(file) {}
+    GifRecording(GifFileType* file, std::unique_ptr<Sink> sink)
+        : file_(file), sink_(std::move(sink)) {}
     std::optional<std::string> write_pending(uint64_t until_ms);
     Area changed_area(const IndexedFrame& frame) const;
     std::optional<uint8_t> unused_value(const Area& area) const;
 
     GifFileType* file_;
+    std::unique_ptr<Sink> sink_;
     std::optional<IndexedFrame> shown_;  // what the file shows after the pending frame
     std::optional<IndexedFrame> pending_;
     Area pending_area_;

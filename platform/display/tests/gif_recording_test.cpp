@@ -77,6 +77,7 @@ TEST_F(GifRecordingTest, StoresTheChangedRectangleOfEachFrameWithItsDelay) {
     frame.indices[0] = 1;
     ASSERT_EQ(gif->add(frame, 350), std::nullopt);
     ASSERT_EQ(gif->finish(400), std::nullopt);
+    EXPECT_EQ(gif->bytes_written(), std::filesystem::file_size(path()));
 
     ReadBack back = read_gif(path());
     EXPECT_EQ(back.width, 8);
