@@ -12,37 +12,23 @@ using velora_host::testing::SaverControl;
 
 class SkyDialogTest : public velora_host::testing::SaverDialogTest {
   protected:
-    void open() {
-        open_dialog("SKY.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
+    SkyDialogTest() : SaverDialogTest("SKY.SAV") {}
 };
 
-class SkyLayoutTest : public SkyDialogTest, public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(SkyLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
-
 // The cancel button reads "%Cancel", without an accelerator.
-INSTANTIATE_TEST_SUITE_P(
-    Template, SkyLayoutTest,
-    ::testing::Values(SaverControl{101, "static",
-                                   "Sky in the Night Screen Saver\nVelora's add-on package", 9, 10,
-                                   90, 18, SS_CENTER},
-                      SaverControl{104, "static", "Number of stars", 8, 52, 59, 8, SS_RIGHT},
-                      SaverControl{11, "edit", "50", 69, 51, 33, 12, 0},
-                      SaverControl{10, "BorCheck", "Enabled", 36, 68, 42, 10, BS_AUTOCHECKBOX},
-                      SaverControl{12, "BorShade", "", 5, 6, 101, 78, 1},
-                      SaverControl{13, "BorShade", "", -2, 90, 117, 2, 2},
-                      SaverControl{1, "BorBtn", "&OK", 15, 98, 32, 20, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "BorBtn", "%Cancel", 66, 98, 32, 20, BS_PUSHBUTTON}));
-
-TEST_F(SkyDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
+TEST_F(SkyDialogTest, PlacesEveryControlOfItsTemplate) {
     open();
-    expect_borland_dialog(112, 123);
+    expect_template(
+        112, 123,
+        {SaverControl{101, "static", "Sky in the Night Screen Saver\nVelora's add-on package", 9,
+                      10, 90, 18, SS_CENTER},
+         SaverControl{104, "static", "Number of stars", 8, 52, 59, 8, SS_RIGHT},
+         SaverControl{11, "edit", "50", 69, 51, 33, 12, 0},
+         SaverControl{10, "BorCheck", "Enabled", 36, 68, 42, 10, BS_AUTOCHECKBOX},
+         SaverControl{12, "BorShade", "", 5, 6, 101, 78, 1},
+         SaverControl{13, "BorShade", "", -2, 90, 117, 2, 2},
+         SaverControl{1, "BorBtn", "&OK", 15, 98, 32, 20, BS_DEFPUSHBUTTON},
+         SaverControl{2, "BorBtn", "%Cancel", 66, 98, 32, 20, BS_PUSHBUTTON}});
     press(IDCANCEL);
 }
 
@@ -90,12 +76,8 @@ TEST_F(SkyDialogTest, ARefusedCountLeavesTwoHundredStarsInMemoryOnly) {
     open();
     type_keys(SKY_COUNT_CONTROL, "201");
     press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Number of stars must be less or equal than 200");
+    expect_refusal("Number of stars must be less or equal than 200", MB_ICONINFORMATION);
     EXPECT_EQ(boxes()[0].caption, "Error");
-    EXPECT_EQ(boxes()[0].style, UINT(MB_ICONINFORMATION));
-    EXPECT_EQ(boxes()[0].owner, dialog());
-    EXPECT_TRUE(IsWindow(dialog()));
     EXPECT_EQ(text(SKY_COUNT_CONTROL), "201");
     press(IDCANCEL);
     EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);
