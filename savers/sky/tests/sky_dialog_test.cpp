@@ -10,9 +10,21 @@ namespace {
 using velora_host::SaverDialogEnd;
 using velora_host::testing::SaverControl;
 
+size_t first_visits_in_a_run(const velora_host::SaverLibrary& sky);
+
 class SkyDialogTest : public velora_host::testing::SaverDialogTest {
   protected:
     SkyDialogTest() : SaverDialogTest("SKY.SAV") {}
+
+    // WIN.INI holds one star; `visits` receives the run's first visits after the dialog.
+    void open_with_one_star(size_t& visits) {
+        session();
+        ASSERT_TRUE(WriteProfileString("Idle Visions", "Sky Num Stars", "1"));
+        after_dialog = [&visits](const velora_host::SaverLibrary& sky) {
+            visits = first_visits_in_a_run(sky);
+        };
+        open();
+    }
 };
 
 // The cancel button reads "%Cancel", without an accelerator.
@@ -67,13 +79,8 @@ size_t first_visits_in_a_run(const velora_host::SaverLibrary& sky) {
 // 201 is refused in an information box under "Error"; the field keeps its text, and the count in
 // memory becomes 200 even when the dialog is then cancelled, while WIN.INI stays as it was.
 TEST_F(SkyDialogTest, ARefusedCountLeavesTwoHundredStarsInMemoryOnly) {
-    session();
-    ASSERT_TRUE(WriteProfileString("Idle Visions", "Sky Num Stars", "1"));
     size_t visits = 0;
-    after_dialog = [&visits](const velora_host::SaverLibrary& sky) {
-        visits = first_visits_in_a_run(sky);
-    };
-    open();
+    open_with_one_star(visits);
     type_keys(SKY_COUNT_CONTROL, "201");
     press(IDOK);
     expect_refusal("Number of stars must be less or equal than 200", MB_ICONINFORMATION);
@@ -86,13 +93,8 @@ TEST_F(SkyDialogTest, ARefusedCountLeavesTwoHundredStarsInMemoryOnly) {
 }
 
 TEST_F(SkyDialogTest, WithTheCountKeptARunStaysWithItsOneStar) {
-    session();
-    ASSERT_TRUE(WriteProfileString("Idle Visions", "Sky Num Stars", "1"));
     size_t visits = 0;
-    after_dialog = [&visits](const velora_host::SaverLibrary& sky) {
-        visits = first_visits_in_a_run(sky);
-    };
-    open();
+    open_with_one_star(visits);
     press(IDCANCEL);
     EXPECT_EQ(visits, 1u);
 }
