@@ -1,4 +1,5 @@
-# add_velora_module(<target> FILE <8.3 name> SOURCES ... [RESOURCES <script.rc>] [LIBS ...])
+# add_velora_module(<target> FILE <8.3 name> SOURCES ... [RESOURCES <script.rc>] [LIBS ...]
+#                   [RESOURCE_INCLUDES <folder> ...])
 #
 # Builds a program (.EXE) or library (.DLL, .SAV) of the package as a shared object named with its
 # 8.3 file name (in build/package/ unless OUTPUT_DIRECTORY says otherwise). The platform loads a
@@ -9,7 +10,8 @@ set(VELORA_MODULE_MAP ${CMAKE_CURRENT_LIST_DIR}/module.map)
 set(VELORA_IMPORT_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_module_imports.sh)
 
 function(add_velora_module target)
-    cmake_parse_arguments(MODULE "" "FILE;RESOURCES;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(MODULE "" "FILE;RESOURCES;OUTPUT_DIRECTORY" "SOURCES;LIBS;RESOURCE_INCLUDES"
+                          ${ARGN})
     if(NOT MODULE_OUTPUT_DIRECTORY)
         set(MODULE_OUTPUT_DIRECTORY ${VELORA_PACKAGE_DIR})
     endif()
@@ -22,22 +24,27 @@ function(add_velora_module target)
     target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined
         -Wl,--version-script=${VELORA_MODULE_MAP})
     if(MODULE_RESOURCES)
-        velora_compile_resources(${target} ${MODULE_RESOURCES})
+        velora_compile_resources(${target} ${MODULE_RESOURCES} ${MODULE_RESOURCE_INCLUDES})
     endif()
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${VELORA_IMPORT_CHECK} $<TARGET_FILE:${target}>
         VERBATIM)
 endfunction()
 
-# Compiles a resource script into C++ source with the module's resource image and links it in.
+# Compiles a resource script into C++ source with the module's resource image and links it in;
+# further arguments are folders its #include lines are looked up in.
 # The compiler's depfile lists the headers, bitmaps and icons the script used, so editing any of
 # them rebuilds the image.
 function(velora_compile_resources target script)
     get_filename_component(script_path ${script} ABSOLUTE)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
     set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.d)
+    set(includes)
+    foreach(folder ${ARGN})
+        list(APPEND includes -I ${folder})
+    endforeach()
     add_custom_command(OUTPUT ${output}
-        COMMAND velora_rc --output ${output} --depfile ${depfile} ${script_path}
+        COMMAND velora_rc --output ${output} --depfile ${depfile} ${includes} ${script_path}
         DEPENDS velora_rc ${script_path}
         DEPFILE ${depfile}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

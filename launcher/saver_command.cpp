@@ -53,7 +53,7 @@ int run_saver_command(const Options& options) {
     if (saver->config) {
         return configure_saver(options, *saver);
     }
-    if (!saver->png) {
+    if (!saver->png && !saver->gif) {
         return show_saver_on_screen(options, *saver);
     }
     return render_saver_headless(options, *saver);

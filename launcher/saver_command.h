@@ -17,6 +17,7 @@ namespace launcher {
 struct SaverOptions {
     std::string module;                        // "FADE.SAV"; empty: list the modules
     std::optional<std::filesystem::path> png;  // headless: the last frame
+    std::optional<std::filesystem::path> gif;  // headless: the run as an animated GIF
     ScreenshotRequest screenshot;              // in the window
     std::optional<uint32_t> seconds;           // of virtual time
     std::optional<uint32_t> frames;            // continue calls

@@ -65,8 +65,8 @@ bool parse_count(const std::string& option, const std::string& text,
     return true;
 }
 
-const char* const value_options[] = {"--png",  "--seconds", "--frames", "--every",
-                                     "--seed", "--size",    "--depth",  "--desktop"};
+const char* const value_options[] = {"--png",  "--gif",  "--seconds", "--frames", "--every",
+                                     "--seed", "--size", "--depth",   "--desktop"};
 
 bool takes_value(const std::string& option) {
     return is_screenshot_option(option) ||
@@ -78,6 +78,10 @@ bool apply_value(const std::string& option, const std::string& value, SaverOptio
                  std::string& error) {
     if (is_screenshot_option(option)) {
         return apply_screenshot_option(option, value, options.screenshot, error);
+    }
+    if (option == "--gif") {
+        options.gif = value;
+        return true;
     }
     if (option == "--png" || option == "--desktop") {
         (option == "--png" ? options.png : options.desktop) = value;
@@ -113,12 +117,18 @@ bool apply_value(const std::string& option, const std::string& value, SaverOptio
 // real clock, and a settings dialog is no run.
 bool check_window_options(const SaverOptions& options, std::string& error) {
     const bool headless_only = options.seconds || options.frames || options.every || options.seed;
-    if (headless_only && (!options.png || options.config)) {
-        error = "--seconds, --frames, --every and --seed are for a headless run with --png";
+    const bool headless = options.png || options.gif;
+    if (options.gif && options.config) {
+        error = "--gif records a run, not the settings dialog (use --config --png FILE)";
         return false;
     }
-    if (options.fullscreen && (options.png || options.config)) {
-        error = "--fullscreen is for a run in the window (not with --png or --config)";
+    if (headless_only && (!headless || options.config)) {
+        error =
+            "--seconds, --frames, --every and --seed are for a headless run with --png or --gif";
+        return false;
+    }
+    if (options.fullscreen && (headless || options.config)) {
+        error = "--fullscreen is for a run in the window (not with --png, --gif or --config)";
         return false;
     }
     return true;
@@ -159,7 +169,11 @@ std::optional<SaverOptions> parse_saver_options(const std::vector<std::string>& 
         error = "--png and --screenshot need a module name (velora saver NAME --png OUT.png)";
         return std::nullopt;
     }
-    if (!check_screenshot_request(options.screenshot, options.png.has_value(), error) ||
+    if (options.module.empty() && options.gif) {
+        error = "--gif needs a module name (velora saver NAME --gif OUT.gif)";
+        return std::nullopt;
+    }
+    if (!check_screenshot_request(options.screenshot, options.png || options.gif, error) ||
         !check_window_options(options, error)) {
         return std::nullopt;
     }

@@ -34,6 +34,21 @@ TEST(SaverCommandOptionsTest, ReadsEveryOptionOfAHeadlessRun) {
     EXPECT_EQ(saver->desktop, std::filesystem::path("desk.png"));
 }
 
+TEST(SaverCommandOptionsTest, ARecordingIsAHeadlessRunWithOrWithoutItsLastFrame) {
+    std::string error;
+    std::optional<SaverOptions> saver = parse_saver_options(
+        {"worms", "--gif", "w.gif", "--seconds", "10", "--every", "40", "--size", "320x200"},
+        error);
+    ASSERT_TRUE(saver) << error;
+    EXPECT_EQ(saver->gif, std::filesystem::path("w.gif"));
+    EXPECT_FALSE(saver->png);
+    EXPECT_EQ(saver->seconds, 10u);
+    EXPECT_EQ(saver->every, 40u);
+    saver = parse_saver_options({"worms", "--gif", "w.gif", "--png", "w.png"}, error);
+    ASSERT_TRUE(saver) << error;
+    EXPECT_EQ(saver->png, std::filesystem::path("w.png"));
+}
+
 TEST(SaverCommandOptionsTest, ReadsEveryOptionOfARunInTheWindow) {
     std::string error;
     std::optional<SaverOptions> saver = parse_saver_options(
@@ -84,6 +99,10 @@ TEST(SaverCommandOptionsTest, MistakesGiveOneClearLine) {
         {{"fade", "--config", "--fullscreen"}, "--fullscreen is for a run in the window"},
         {{"fade", "--png", "o.png", "--screenshot", "s.png"}, "not both"},
         {{"fade", "--after", "10"}, "--after needs --screenshot"},
+        {{"--gif", "o.gif"}, "--gif needs a module name"},
+        {{"fade", "--config", "--gif", "o.gif"}, "--gif records a run, not the settings dialog"},
+        {{"fade", "--gif", "o.gif", "--fullscreen"}, "--fullscreen is for a run in the window"},
+        {{"fade", "--gif", "o.gif", "--screenshot", "s.png"}, "not both"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -16,8 +16,14 @@ enum {
 int16_t SaverReadFlag(LPCSTR key, int16_t default_flag, WORD rule);
 // The key as a profile integer: a 16-bit value, `default_value` when missing.
 int16_t SaverReadNumber(LPCSTR key, int16_t default_value);
+// The first character of the key's value, `default_letter` when missing (0 when empty).
+int16_t SaverReadLetter(LPCSTR key, char default_letter);
 
 // "y" or "n".
 BOOL SaverWriteFlag(LPCSTR key, int16_t flag);
-// The number in decimal as an unsigned 16-bit value.
+// The number in decimal as an unsigned 16-bit value ("%u").
 BOOL SaverWriteNumber(LPCSTR key, uint16_t value);
+// The number in decimal as a signed 16-bit value ("%d").
+BOOL SaverWriteSigned(LPCSTR key, int16_t value);
+// The letter as a one-character value.
+BOOL SaverWriteLetter(LPCSTR key, char letter);

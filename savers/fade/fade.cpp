@@ -1,7 +1,6 @@
 // FADE: blackens the picture on the screen one pixel at a time, in the order of a maximal-length
 // shift register whose fields are the pixel's x and y, so every pixel goes black exactly once.
-#include "compact_dialog.h"
-#include "saver_module.h"
+#include "saver.h"
 
 static int16_t fade_enabled;
 
@@ -9,11 +8,12 @@ static const SAVERSETTING fade_settings[] = {
     {.key = "Fade On",
      .kind = SAVER_FLAG,
      .default_value = 1,
-     .control = 3,
+     .control = SAVER_ENABLED_BOX,
      .value = &fade_enabled},
 };
 
-extern const SAVERMODULE SAVER_MODULE = {"Fade to black", SAVER_YES_ONLY_Y, fade_settings, 1};
+extern const SAVERMODULE SAVER_MODULE = {
+    .title = "Fade to black", .flag_rule = SAVER_YES_ONLY_Y, SAVER_TABLE(fade_settings)};
 
 // Where no two-tap maximal-length register of the fields' total width exists, the register is
 // wider and its spare bits widen the x field.
@@ -37,7 +37,7 @@ static int16_t FadeCoordinateBits(int16_t size) {
         return 0;
     }
     int16_t bits = 1;
-    while (((int32_t)1 << bits) < size) {
+    while ((static_cast<int32_t>(1) << bits) < size) {
         ++bits;
     }
     return bits;
@@ -51,15 +51,15 @@ static const FADEREGISTER* FadeRegisterFor(int16_t x_bits, int16_t y_bits) {
 int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) {
     RECT area;
     GetWindowRect(window, &area);
-    int16_t width = (int16_t)area.right;
-    int16_t height = (int16_t)area.bottom;
+    int16_t width = static_cast<int16_t>(area.right);
+    int16_t height = static_cast<int16_t>(area.bottom);
     int16_t x_bits = FadeCoordinateBits(width);
     int16_t y_bits = FadeCoordinateBits(height);
     const FADEREGISTER* shape = FadeRegisterFor(x_bits, y_bits);
     int16_t x_field = x_bits + shape->extra_bits;
-    uint32_t x_mask = ((uint32_t)1 << x_field) - 1;
-    uint32_t y_mask = ((uint32_t)1 << y_bits) - 1;
-    uint32_t register_mask = ((uint32_t)1 << shape->width) - 1;
+    uint32_t x_mask = (static_cast<uint32_t>(1) << x_field) - 1;
+    uint32_t y_mask = (static_cast<uint32_t>(1) << y_bits) - 1;
+    uint32_t register_mask = (static_cast<uint32_t>(1) << shape->width) - 1;
 
     uint32_t start = GetTickCount() & register_mask;
     uint32_t bits = start;
@@ -69,8 +69,8 @@ int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) 
         uint32_t taps = bits & shape->feedback;
         uint32_t feedback = taps != 0 && taps != shape->feedback;
         bits = ((bits << 1) | feedback) & register_mask;
-        int16_t x = (int16_t)(bits & x_mask);
-        int16_t y = (int16_t)((bits >> x_field) & y_mask);
+        int16_t x = static_cast<int16_t>(bits & x_mask);
+        int16_t y = static_cast<int16_t>((bits >> x_field) & y_mask);
         // One test for both: which positions fall outside is as good as random.
         if ((x < width) & (y < height)) {
             SetPixel(dc, x, y, RGB(0, 0, 0));

@@ -2,10 +2,7 @@
 // frame, bouncing off the edges in a new random direction. The clock is drawn off screen with a
 // two-pixel black border, so copying it to its new place erases its old one.
 #include "clock_face.h"
-#include "compact_dialog.h"
-#include "fixed_point.h"
-#include "saver_module.h"
-#include "saver_random.h"
+#include "saver.h"
 
 enum {
     CLOCK_ENABLED,
@@ -49,14 +46,15 @@ static const SAVERSETTING clock_settings[] = {
     {.key = "Clock size",
      .kind = SAVER_NUMBER,
      .default_value = 150,
-     .control = 4,
+     .control = SAVER_FIRST_FIELD,
      .low = 30,
      .high = 300,
      .message = "The size of the clock must be between 30 and 300",
      .value = &clock_size},
 };
 
-extern const SAVERMODULE SAVER_MODULE = {"Clock", SAVER_YES_ONLY_Y, clock_settings, 6};
+extern const SAVERMODULE SAVER_MODULE = {
+    .title = "Clock", .flag_rule = SAVER_YES_ONLY_Y, SAVER_TABLE(clock_settings)};
 
 enum {
     CLOCK_BORDER = 2,

@@ -4,12 +4,83 @@
 #include <float.h>
 
 #include "repeatable_trig.h"
-#include "saver_random.h"
-#include "worms_settings.h"
+#include "saver.h"
+#include "worms_controls.h"
 
 // Headings are floats computed in float; wider intermediates would change the paths between
 // compilers, and so would fused multiply-adds (the build turns contraction off).
 static_assert(FLT_EVAL_METHOD == 0, "worm headings need float arithmetic without excess precision");
+
+// The numbers are unsigned 16-bit values, held in the table's 16-bit slots.
+typedef struct WORMSSETTINGS {
+    int16_t enabled;
+    int16_t count;
+    int16_t length;
+    int16_t turn_degrees;
+    int16_t width;
+    int16_t together;
+} WORMSSETTINGS;
+
+static WORMSSETTINGS worms_settings;
+
+// In the order the dialog writes them; the numbers also in the order it checks them.
+static const SAVERSETTING worms_table[] = {
+    {.key = "Worms On",
+     .kind = SAVER_FLAG,
+     .default_value = 1,
+     .control = WORMS_ENABLED_CONTROL,
+     .value = &worms_settings.enabled},
+    {.key = "Num Worms",
+     .kind = SAVER_NUMBER,
+     .default_value = 3,
+     .control = WORMS_COUNT_CONTROL,
+     .low = 1,
+     .high = 20,
+     .message = "Number of worms must be between 1 and 20",
+     .value = &worms_settings.count},
+    {.key = "Worm Length",
+     .kind = SAVER_NUMBER,
+     .default_value = 24,
+     .control = WORMS_LENGTH_CONTROL,
+     .low = 6,
+     .high = 60,
+     .message = "Worm length must be between 6 and 60",
+     .value = &worms_settings.length},
+    {.key = "Worm Turn Rate",
+     .kind = SAVER_NUMBER,
+     .default_value = 30,
+     .control = WORMS_TURN_CONTROL,
+     .low = 1,
+     .high = 180,
+     .message = "Max turn rate must be between 1 and 180 degrees",
+     .value = &worms_settings.turn_degrees},
+    {.key = "Worm Width",
+     .kind = SAVER_NUMBER,
+     .default_value = 5,
+     .control = WORMS_WIDTH_CONTROL,
+     .low = 1,
+     .high = 20,
+     .message = "Worm width must be between 1 and 20",
+     .value = &worms_settings.width},
+    {.key = "Worms Together",
+     .kind = SAVER_FLAG,
+     .default_value = 1,
+     .control = WORMS_TOGETHER_CONTROL,
+     .value = &worms_settings.together},
+};
+
+extern const SAVERMODULE SAVER_MODULE = {
+    .title = "Can of Worms", .flag_rule = SAVER_YES_UNLESS_N, SAVER_TABLE(worms_table)};
+
+// Each refusal is told in a box owned by whatever has the focus, under its own caption.
+static const SAVERDIALOGRULES worms_dialog = {
+    .centre = FALSE,
+    .check_order = SAVER_CHECK_BY_TABLE,
+    .box_owner = SAVER_BOX_OWNED_BY_FOCUS,
+    .caption = "Value out of range",
+    .box_style = MB_ICONSTOP | MB_OK,
+    .focus_first = FALSE,
+};
 
 // A trail's points by role: the oldest, the one after it, the head, and the next head's slot.
 enum {
@@ -43,13 +114,13 @@ static const DWORD WORMS_BYTES_PER_WORM =
 
 static void WormsLayOut(void* block) {
     WORD count = worms_run.count;
-    worms_run.heading = (float*)block;
-    int16_t* coordinates = (int16_t*)(worms_run.heading + count);
+    worms_run.heading = static_cast<float*>(block);
+    int16_t* coordinates = reinterpret_cast<int16_t*>(worms_run.heading + count);
     for (int16_t point = 0; point < WORMS_TRAIL_POINTS; ++point) {
         worms_run.x[point] = coordinates + (2 * point) * count;
         worms_run.y[point] = coordinates + (2 * point + 1) * count;
     }
-    worms_run.pen = (uint16_t*)(coordinates + 2 * WORMS_TRAIL_POINTS * count);
+    worms_run.pen = reinterpret_cast<uint16_t*>(coordinates + 2 * WORMS_TRAIL_POINTS * count);
 }
 
 // On an edge, left or right at a random height or top or bottom at a random x, by the low bits
@@ -72,7 +143,7 @@ static float WormsStartHeading(void) {
     do {
         r = SaverRandomBelow(16388);
     } while (r == 0);
-    return (float)(102940.545064 / r);
+    return static_cast<float>(102940.545064 / r);
 }
 
 // FALSE when a pen cannot be had.
@@ -88,8 +159,8 @@ static BOOL WormsHatch(void) {
             worms_run.y[point][i] = y;
         }
         worms_run.heading[i] = WormsStartHeading();
-        HPEN pen =
-            CreatePen(PS_SOLID, worms_run.width, PALETTEINDEX((WORD)(8 + SaverRandomBelow(8))));
+        HPEN pen = CreatePen(PS_SOLID, worms_run.width,
+                             PALETTEINDEX(static_cast<WORD>(8 + SaverRandomBelow(8))));
         worms_run.pen[i] = pen.value();
         if (!pen) {
             return FALSE;
@@ -103,20 +174,21 @@ static void WormsTurnAtEdge(WORD i, int16_t x, int16_t y) {
     const RECT* bounds = &worms_run.bounds;
     if (x >= bounds->right || x <= bounds->left || y >= bounds->bottom || y <= bounds->top) {
         float heading = worms_run.heading[i];
-        worms_run.heading[i] = (float)(heading > 0.0f ? heading + 1.570796 : heading - 1.570796);
+        worms_run.heading[i] =
+            static_cast<float>(heading > 0.0f ? heading + 1.570796 : heading - 1.570796);
     }
 }
 
 static void WormsCrawl(HDC dc, WORD i, SAVERCONTINUEPROC keep_going) {
     SelectObject(dc, HPEN(worms_run.pen[i]));
     float turn = worms_run.max_turn;
-    float r = (float)SaverRandomBelow(400);
+    float r = static_cast<float>(SaverRandomBelow(400));
     worms_run.heading[i] = worms_run.heading[i] + (r * turn * 0.005f - turn);
     double heading = worms_run.heading[i];
     int16_t head_x = worms_run.x[WORMS_HEAD][i];
     int16_t head_y = worms_run.y[WORMS_HEAD][i];
-    int16_t x = (int16_t)(head_x + RepeatableCos(heading) * worms_run.step);
-    int16_t y = (int16_t)(head_y + RepeatableSin(heading) * worms_run.step);
+    int16_t x = static_cast<int16_t>(head_x + RepeatableCos(heading) * worms_run.step);
+    int16_t y = static_cast<int16_t>(head_y + RepeatableSin(heading) * worms_run.step);
     worms_run.x[WORMS_NEXT_HEAD][i] = x;
     worms_run.y[WORMS_NEXT_HEAD][i] = y;
     WormsTurnAtEdge(i, x, y);
@@ -157,11 +229,17 @@ static void WormsRelease(HDC dc, HPEN original_pen, HGLOBAL block) {
     GlobalFree(block);
 }
 
+// A number setting as the run uses it: unsigned, in the dialog's range.
+static uint16_t WormsRunValue(const int16_t* setting) {
+    return static_cast<uint16_t>(SaverRunValue(&SAVER_MODULE, setting));
+}
+
 static void WormsTakeSettings(void) {
     worms_run.count = WormsRunValue(&worms_settings.count);
     worms_run.step = WormsRunValue(&worms_settings.length) / 3;
     worms_run.width = WormsRunValue(&worms_settings.width);
-    worms_run.max_turn = (float)(WormsRunValue(&worms_settings.turn_degrees) * 0.01745328888888889);
+    worms_run.max_turn =
+        static_cast<float>(WormsRunValue(&worms_settings.turn_degrees) * 0.01745328888888889);
 }
 
 int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) {
@@ -193,4 +271,8 @@ int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) 
     }
     WormsRelease(dc, original_pen, block);
     return 0;
+}
+
+BOOL SAVERDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    return SaverSettingsDialog(dialog, message, wparam, &SAVER_MODULE, &worms_dialog);
 }

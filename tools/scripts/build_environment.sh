@@ -3,8 +3,8 @@
 # output stays clean.
 
 velora_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
-                 libbenchmark-dev libpng-dev libsdl2-dev ncal xvfb xauth xdotool dos2unix jdupes
-                 libarchive-tools libfreetype-dev xfonts-100dpi xfonts-base)
+                 libbenchmark-dev libpng-dev libgif-dev libsdl2-dev ncal xvfb xauth xdotool dos2unix
+                 jdupes libarchive-tools libfreetype-dev xfonts-100dpi xfonts-base)
 
 velora_missing_packages() {
     local package missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Captures pictures of the package's windows from the real SDL2 window on a virtual X server:
 # a message box, the dialog with every control kind, the open-file dialog, every installed
-# screen-saver module running, and every module's settings dialog. Builds first if needed (as
+# screen-saver module running, and every module's settings dialog; then an animated GIF of every
+# module's headless run (10 s of virtual time at 640x480) and index.html, one page with every
+# module's title, recording and settings dialog side by side. Builds first if needed (as
 # ./velora does, into build/ unless another build tree is named). Prints one line per picture:
 # the file, then the command that made it. The screen savers run on the real clock, so a
 # picture shows how far a module got in its time; an unoptimised build gets less far.
@@ -62,7 +64,8 @@ capture "$out/dialog-every-control.png" "$tree/package" "$velora" --package-dir 
 capture "$out/open-file.png" "$root" "$velora" dialog --open-file "Text files|*.txt;*.md" \
     "All files|*.*" --screenshot "$out/open-file.png" --after 500
 
-modules="$("$velora" saver | awk '{ print $1 }')"
+listing="$("$velora" saver)"
+modules="$(echo "$listing" | awk '{ print $1 }')"
 if [[ -z "$modules" ]]; then
     echo "FAILED: velora saver lists no screen-saver modules" >&2
     failures=$((failures + 1))
@@ -73,6 +76,14 @@ for module in $modules; do
         --screenshot "$out/saver-$name.png" --after "$saver_seconds_ms"
     capture "$out/saver-$name-dialog.png" "$root" "$velora" saver "$name" --config \
         --screenshot "$out/saver-$name-dialog.png" --after 500
+    gif="$out/saver-$name.gif"
+    if "$velora" saver "$name" --gif "$gif" --seconds 10 --seed 1 >/dev/null; then
+        printf '%s  <-  (cd%s &&%s)\n' "$gif" "$(shell_words "$root")" \
+            "$(shell_words "$velora" saver "$name" --gif "$gif" --seconds 10 --seed 1)"
+    else
+        printf 'FAILED %s\n' "$gif" >&2
+        failures=$((failures + 1))
+    fi
 done
 # PICKAPP's choice box for README.md, with three programs registered for .MD in a Windows
 # directory of its own.
@@ -83,4 +94,29 @@ printf '[Multiple Extensions]\r\nMD1=viewer.exe ^.md\r\nMD2=editor.exe ^.md\r\nM
 capture "$out/pickapp.png" "$root" "$velora" --windows-dir "$pickapp_windows" pickapp README.md \
     --screenshot "$out/pickapp.png" --after 500
 rm -rf "$pickapp_windows"
+
+# The page: one row per module, its title as the module reports it.
+html_text() {
+    local text="${1//&/&amp;}"
+    text="${text//</&lt;}"
+    printf '%s' "${text//>/&gt;}"
+}
+{
+    echo '<!DOCTYPE html>'
+    echo '<html><head><meta charset="utf-8"><title>Screen-saver modules</title>'
+    echo '<style>body{font-family:sans-serif;background:#222;color:#eee}'
+    echo 'td{padding:8px;vertical-align:top}img{max-width:640px}</style></head><body>'
+    echo '<h1>Screen-saver modules</h1><table>'
+    echo '<tr><th>Module</th><th>Run (10 s of virtual time, seed 1)</th><th>Settings</th></tr>'
+    while read -r module rest; do
+        [[ -z "$module" ]] && continue
+        name="$(echo "${module%.*}" | tr '[:upper:]' '[:lower:]')"
+        title="$(echo "$rest" | sed -E 's/ +(enabled|disabled)$//')"
+        printf '<tr><td><b>%s</b><br>%s</td>' "$(html_text "$title")" "$(html_text "$module")"
+        printf '<td><img src="saver-%s.gif" alt="%s running"></td>' "$name" "$name"
+        printf '<td><img src="saver-%s-dialog.png" alt="%s settings"></td></tr>\n' "$name" "$name"
+    done <<<"$listing"
+    echo '</table></body></html>'
+} >"$out/index.html"
+echo "$out/index.html"
 exit $((failures > 0))

@@ -6,6 +6,7 @@
 #include "gdi/dib/dib_colors.h"
 #include "gdi/dib/dib_encoder.h"
 #include "gdi/dib/dib_layout.h"
+#include "gdi/journal/journal_entry.h"
 #include "gdi/raster/block_transfer.h"
 #include "win16/gdi_dib.h"
 
@@ -119,6 +120,9 @@ int StretchDIBits(HDC hdc, int x, int y, int width, int height, int source_x, in
     PixelConversion identity(format, format, unused, dc->hardware());
     BlockSource source{
         decoded.surface, decoded.readable, {source_x, top, source_width, source_height}, identity};
+    record_call(*dc, "StretchDIBits",
+                {x, y, width, height, source_x, source_y, source_width, source_height},
+                [rop](JournalEntry& entry) { entry.mode = int(rop); });
     Point at = dc->to_surface(x, y);
     Painter painter = dc->painter();
     uint8_t code = rop3_code(rop);

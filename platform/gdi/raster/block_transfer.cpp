@@ -88,6 +88,14 @@ class SourceRows {
   private:
     void convert_row(int32_t source_y, uint32_t* out) const {
         auto line = source_.surface.row(source_y);
+        // Stretching within one format only picks the columns.
+        if (source_.conversion.identity()) {
+            for (size_t i = 0; i < columns_.size(); ++i) {
+                int32_t sx = columns_[i];
+                out[i] = sx >= 0 ? line[size_t(sx)] : 0;
+            }
+            return;
+        }
         for (size_t i = 0; i < columns_.size(); ++i) {
             int32_t sx = columns_[i];
             out[i] = sx >= 0 ? source_.conversion(line[size_t(sx)]) : 0;

@@ -102,5 +102,27 @@ TEST_F(JournalTest, MemoryTargetsClipsAndBlockTransfersAreNamed) {
     DeleteObject(bitmap);
 }
 
+TEST_F(JournalTest, AStretchedDibIsRecordedWithBothRectanglesAndItsClip) {
+    const struct {
+        BITMAPCOREHEADER header;
+        RGBTRIPLE colours[2];
+        uint8_t rows[2][4];
+    } dib{{sizeof(BITMAPCOREHEADER), 2, 2, 1, 1}, {{0, 0, 255}, {255, 0, 0}}, {{0x40}, {0x80}}};
+    HRGN region = CreateEllipticRgn(0, 0, 8, 8);
+    SelectClipRgn(hdc, region);
+    DeleteObject(region);
+    journal().start();
+    StretchDIBits(hdc, 1, 2, 8, 6, 0, 0, 2, 2, dib.rows, reinterpret_cast<const BITMAPINFO*>(&dib),
+                  DIB_RGB_COLORS, SRCCOPY);
+    ASSERT_EQ(journal().entries().size(), 1u);
+    const JournalEntry& stretch = journal().entries()[0];
+    EXPECT_EQ(stretch.call, "StretchDIBits");
+    EXPECT_EQ(stretch.target, "screen");
+    EXPECT_EQ(stretch.args, (std::vector<int32_t>{1, 2, 8, 6, 0, 0, 2, 2}));
+    EXPECT_EQ(stretch.mode, int(SRCCOPY));
+    EXPECT_TRUE(stretch.clip_region);
+    SelectClipRgn(hdc, HRGN());
+}
+
 }  // namespace
 }  // namespace platform::gdi::testing

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "saver_profile.h"
-#include "standins/velora/saver/tests/saver_dialog_fixture.h"
+#include "savers/testing/saver_dialog_test.h"
 
 namespace {
 

@@ -41,8 +41,28 @@ TEST_F(SaverContractTest, ExportsEachEntryByNameAndByItsOrdinal) {
         ASSERT_NE(by_name, nullptr) << entry.name;
         EXPECT_EQ(by_name, GetProcAddress(module, MAKEINTRESOURCE(entry.ordinal))) << entry.name;
     }
-    EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(6)), nullptr);
     FreeLibrary(module);
+}
+
+TEST_F(SaverContractTest, ExportsItsOwnRoutinesAfterTheContractsFive) {
+    session();
+    ASSERT_TRUE(WriteProfileString(SAVER_SECTION, "Test Saver Pixels", "7"));
+    HINSTANCE module = load();
+    FARPROC own = GetProcAddress(module, "TESTPIXELS");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(6)), own);
+    EXPECT_EQ(reinterpret_cast<int16_t (*)(void)>(own)(), 7);
+    EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(7)), nullptr);
+    FreeLibrary(module);
+}
+
+// The module's own initialisation runs after its settings are read and can refuse the load.
+TEST_F(SaverContractTest, AnInitialisationThatFailsLeavesNoModule) {
+    session();
+    ASSERT_TRUE(WriteProfileString(SAVER_SECTION, "Test Saver Pixels", "0"));
+    HINSTANCE module = LoadLibrary("TESTSAVR.SAV");
+    EXPECT_LT(module.value(), 32);
+    EXPECT_FALSE(GetModuleHandle("TESTSAVR"));
 }
 
 TEST_F(SaverContractTest, InitReportsTheSameTitleEveryTime) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "saver_profile.h"
-#include "standins/velora/saver/tests/saver_dialog_fixture.h"
+#include "savers/testing/saver_dialog_test.h"
 
 namespace {
 
@@ -13,52 +13,15 @@ class FadeDialogTest : public velora_host::testing::SaverDialogTest {
         open_dialog("Z:\\FADE.SAV");
         ASSERT_TRUE(IsWindow(dialog())) << run().error;
     }
-
-    // A rectangle of dialog units in the dialog's pixels, relative to its client area: the
-    // template's position and size are each converted on their own.
-    RECT pixels(int16_t x, int16_t y, int16_t cx, int16_t cy) {
-        RECT units{x, y, cx, cy};
-        MapDialogRect(dialog(), &units);
-        return {units.left, units.top, int16_t(units.left + units.right),
-                int16_t(units.top + units.bottom)};
-    }
-
-    RECT placement(HWND control) {
-        RECT rect;
-        GetWindowRect(control, &rect);
-        POINT corner{rect.left, rect.top};
-        ScreenToClient(dialog(), &corner);
-        return {corner.x, corner.y, int16_t(corner.x + rect.right - rect.left),
-                int16_t(corner.y + rect.bottom - rect.top)};
-    }
 };
 
-struct FadeControl {
-    int id;
-    const char* window_class;
-    const char* text;
-    int16_t x, y, cx, cy;
-    DWORD style;  // the low word: the control's own style
-};
+using FadeControl = velora_host::testing::SaverControl;
 
 class FadeLayoutTest : public FadeDialogTest, public ::testing::WithParamInterface<FadeControl> {};
 
 TEST_P(FadeLayoutTest, PlacesEachControlOfTheTemplate) {
-    const FadeControl& c = GetParam();
     open();
-    HWND item = control(c.id);
-    ASSERT_TRUE(item) << c.id;
-    char name[32] = "";
-    GetClassName(item, name, sizeof name);
-    EXPECT_STRCASEEQ(name, c.window_class);
-    EXPECT_EQ(text(c.id), c.text);
-    RECT expected = pixels(c.x, c.y, c.cx, c.cy);
-    RECT actual = placement(item);
-    EXPECT_EQ(actual.left, expected.left);
-    EXPECT_EQ(actual.top, expected.top);
-    EXPECT_EQ(actual.right, expected.right);
-    EXPECT_EQ(actual.bottom, expected.bottom);
-    EXPECT_EQ(GetWindowLong(item, GWL_STYLE) & 0xFFFF, LONG(c.style));
+    expect_control(GetParam());
     press(IDCANCEL);
 }
 
@@ -74,18 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FadeDialogTest, IsAThinFramedBorlandDialogWithoutCaptionOfTheTemplatesSize) {
     open();
-    char name[32] = "";
-    GetClassName(dialog(), name, sizeof name);
-    EXPECT_STREQ(name, "BorDlg");
-    DWORD style = DWORD(GetWindowLong(dialog(), GWL_STYLE));
-    EXPECT_TRUE(style & WS_POPUP);
-    EXPECT_TRUE(style & WS_BORDER);
-    EXPECT_NE(style & WS_CAPTION, WS_CAPTION);
-    RECT client;
-    GetClientRect(dialog(), &client);
-    RECT expected = pixels(0, 0, 92, 92);
-    EXPECT_EQ(client.right, expected.right);
-    EXPECT_EQ(client.bottom, expected.bottom);
+    expect_borland_dialog(92, 92);
     press(IDCANCEL);
 }
 

@@ -5,12 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "gdi/core/display_config.h"
-#include "gdi/journal/drawing_journal.h"
-#include "kernel/core/session_clock.h"
 #include "saver_exports.h"
-#include "standins/velora/saver/saver_run.h"
-#include "testing/session_fixture.h"
+#include "savers/testing/saver_run_test.h"
 #include "win16.h"
 
 namespace {
@@ -30,15 +26,12 @@ struct Dissolve {
     uint32_t hits_at(int x, int y, int width) const { return hits[size_t(y * width + x)]; }
 };
 
-// Runs FADE through the host's drawing run, in the host's task, with the tick count set to the
-// seed. The journal is tallied at every callback, so it stays short, and for the last time while
-// FADE's window is still up: closing it repaints the desktop.
-class FadeTest : public platform::testing::SessionTest {
+// Runs FADE through the host's drawing run with the tick count set to the seed. The journal is
+// tallied at every callback, so it stays short, and for the last time while FADE's window is
+// still up: closing it repaints the desktop.
+class FadeTest : public velora_host::testing::SaverRunTest {
   protected:
-    void use_screen(int width, int height) {
-        ASSERT_TRUE(session().service<platform::gdi::DisplaySetup>().configure(
-            {.width = width, .height = height}));
-    }
+    FadeTest() : SaverRunTest("FADE.SAV") {}
 
     Dissolve dissolve(int width, int height, uint32_t seed, uint32_t stop_at_call = 0) {
         use_screen(width, height);
@@ -50,70 +43,25 @@ class FadeTest : public platform::testing::SessionTest {
         run_ = Dissolve();
         width_ = GetSystemMetrics(SM_CXSCREEN);
         run_.hits.assign(size_t(width_) * size_t(GetSystemMetrics(SM_CYSCREEN)), 0);
-        platform::TaskId task = scheduler().start(
-            {"VELORA.EXE", [this, seed, stop_at_call] { return draw(seed, stop_at_call); }});
-        run_expecting(platform::RunOutcome::AllExited);
-        run_.leaks = scheduler().end_of(task)->leaks;
+        velora_host::testing::SaverRunRecord ran = run_module(
+            {.seed = seed,
+             .stop_at_call = stop_at_call ? std::optional<uint32_t>(stop_at_call) : std::nullopt,
+             .at_call = [this](uint32_t) { tally(); },
+             .at_end =
+                 [this] {
+                     tally();
+                     run_.ended_all_black = screen_all_black();
+                 }});
+        run_.calls = ran.calls;
+        run_.leaks = ran.leaks;
         return std::move(run_);
     }
 
-    void paint_screen_white() {
-        HDC screen = GetDC(HWND());
-        RECT all{0, 0, int16_t(GetSystemMetrics(SM_CXSCREEN)),
-                 int16_t(GetSystemMetrics(SM_CYSCREEN))};
-        FillRect(screen, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
-        ReleaseDC(HWND(), screen);
-    }
+    void paint_screen_white() { paint_screen(RGB(255, 255, 255)); }
 
-    bool screen_all_black() {
-        HDC screen = GetDC(HWND());
-        bool black = true;
-        for (int y = 0; y < GetSystemMetrics(SM_CYSCREEN) && black; ++y) {
-            for (int x = 0; x < GetSystemMetrics(SM_CXSCREEN) && black; ++x) {
-                black = GetPixel(screen, x, y) == RGB(0, 0, 0);
-            }
-        }
-        ReleaseDC(HWND(), screen);
-        return black;
-    }
+    bool screen_all_black() { return pixels_other_than(RGB(0, 0, 0)) == 0; }
 
   private:
-    int draw(uint32_t seed, uint32_t stop_at_call) {
-        std::string error;
-        std::optional<velora_host::SaverLibrary> fade =
-            velora_host::SaverLibrary::load("FADE.SAV", error);
-        if (!fade) {
-            ADD_FAILURE() << error;
-            return 1;
-        }
-        journal().clear();
-        journal().start();
-        platform::Session::current().service<platform::SessionClock>().set_ticks(seed);
-        velora_host::SaverRunScript script{.keep_going =
-                                               [this, stop_at_call](uint32_t call) {
-                                                   tally();
-                                                   return call != stop_at_call;
-                                               },
-                                           .before_closing =
-                                               [this] {
-                                                   tally();
-                                                   journal().stop();
-                                                   run_.ended_all_black = screen_all_black();
-                                               }};
-        std::optional<velora_host::SaverRunResult> ran =
-            velora_host::run_saver(*fade, script, error);
-        if (!ran) {
-            ADD_FAILURE() << error;
-            return 1;
-        }
-        run_.calls = ran->calls;
-        return 0;
-    }
-
-    static platform::gdi::DrawingJournal& journal() {
-        return platform::Session::current().service<platform::gdi::DrawingJournal>();
-    }
-
     void tally() {
         for (const platform::gdi::JournalEntry& entry : journal().entries()) {
             if (entry.call != "SetPixel" || entry.pen->given != RGB(0, 0, 0)) {
@@ -125,7 +73,6 @@ class FadeTest : public platform::testing::SessionTest {
                 run_.first_positions.emplace_back(entry.args[0], entry.args[1]);
             }
         }
-        journal().clear();
     }
 
     Dissolve run_;
@@ -235,39 +182,20 @@ TEST_F(FadeTest, CallsBackEveryTwoHundredFiftySixSteps) {
 
 TEST_F(FadeTest, ReleasesEverythingItsRunUsed) {
     Dissolve run = dissolve(200, 100, 5);
-    for (const platform::Leak& leak : run.leaks) {
-        ADD_FAILURE() << leak.kind << ": " << leak.description;
-    }
+    velora_host::testing::expect_no_leaks(run.leaks);
 }
 
 }  // namespace
 
 namespace {
 
-// FADE as a compact module: four exports, its initialisation unexported, yes only for "y".
-class FadeModuleTest : public platform::testing::SessionTest {};
-
-TEST_F(FadeModuleTest, ExportsTheFourEntriesByNameAndOrdinalAndNoInitialisation) {
-    session();
-    HINSTANCE module = LoadLibrary("FADE.SAV");
-    ASSERT_GE(module.value(), 32);
-    const char* names[] = {"WEP", "SAVERINIT", "SAVERDRAW", "SAVERDLGPROC"};
-    for (WORD ordinal = 1; ordinal <= 4; ++ordinal) {
-        FARPROC by_name = GetProcAddress(module, names[ordinal - 1]);
-        EXPECT_NE(by_name, nullptr) << names[ordinal - 1];
-        EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(ordinal)), by_name);
-    }
-    EXPECT_EQ(GetProcAddress(module, "LIBMAIN"), nullptr);
-    EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(5)), nullptr);
-    FreeLibrary(module);
-}
-
+// FADE's flag is yes only for "y" (its exports are in the table test over every module).
 struct StoredFlag {
     const char* value;
     int16_t enabled;
 };
 
-class FadeFlagTest : public platform::testing::SessionTest,
+class FadeFlagTest : public velora_host::testing::SaverHostTest,
                      public ::testing::WithParamInterface<StoredFlag> {};
 
 TEST_P(FadeFlagTest, ReportsTheTitleAndTheFlagReadAtLoad) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "standins/velora/saver/tests/saver_dialog_fixture.h"
+#include "savers/testing/saver_dialog_test.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "saver_exports.h"
-#include "testing/session_fixture.h"
+#include "savers/testing/saver_host_test.h"
 #include "win16.h"
 
 namespace {
 
-// TICKTOCK as a compact module: its title and flag as read at load, and its dialog template.
-class ClockModuleTest : public platform::testing::SessionTest {
+// TICKTOCK as a compact module: its title and flag as read at load (its exports and dialog
+// template are in the table test over every module).
+class ClockModuleTest : public velora_host::testing::SaverHostTest {
   protected:
     HINSTANCE load() {
         session();
@@ -42,13 +43,5 @@ INSTANTIATE_TEST_SUITE_P(Values, ClockFlagTest,
                          ::testing::Values(StoredFlag{nullptr, 1}, StoredFlag{"Y", 1},
                                            StoredFlag{"yes", 1}, StoredFlag{"", 0},
                                            StoredFlag{"n", 0}));
-
-TEST_F(ClockModuleTest, FindsItsDialogAsNumberOneAndAsDialogbox) {
-    HINSTANCE module = load();
-    HRSRC by_number = FindResource(module, MAKEINTRESOURCE(1), RT_DIALOG);
-    EXPECT_TRUE(by_number);
-    EXPECT_EQ(FindResource(module, "dialogbox", RT_DIALOG), by_number);
-    FreeLibrary(module);
-}
 
 }  // namespace

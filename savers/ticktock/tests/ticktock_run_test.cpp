@@ -12,10 +12,7 @@
 #include "display/headless_display.h"
 #include "display/png_file.h"
 #include "gdi/core/display_config.h"
-#include "gdi/journal/drawing_journal.h"
-#include "kernel/core/session_clock.h"
-#include "standins/velora/saver/saver_run.h"
-#include "testing/session_fixture.h"
+#include "savers/testing/saver_run_test.h"
 #include "win16.h"
 
 namespace {
@@ -67,16 +64,9 @@ struct ClockRun {
 // tick read is a millisecond, so a frame's pacing takes 50 of them) from a set local time. The
 // screen is read while the module's window is still up (closing it repaints the desktop); the
 // screen helpers answer from that picture of the last run.
-class ClockRunTest : public platform::testing::SessionTest {
+class ClockRunTest : public velora_host::testing::SaverRunTest {
   protected:
-    void use_screen(const platform::gdi::DisplayConfig& display) {
-        ASSERT_TRUE(session().service<platform::gdi::DisplaySetup>().configure(display));
-    }
-
-    void set(const char* key, const char* value) {
-        session();
-        ASSERT_TRUE(WriteProfileString("Idle Visions", key, value));
-    }
+    ClockRunTest() : SaverRunTest("TICKTOCK.SAV") {}
 
     // Only the hands: no face, no marks.
     void show_hands_only() {
@@ -88,10 +78,16 @@ class ClockRunTest : public platform::testing::SessionTest {
     ClockRun run(uint32_t frames, const platform::LocalTime& at, uint32_t seed = 1) {
         session();
         run_ = ClockRun();
-        platform::TaskId task = scheduler().start(
-            {"VELORA.EXE", [this, frames, at, seed] { return draw(frames, at, seed); }});
-        run_expecting(platform::RunOutcome::AllExited);
-        run_.leaks = scheduler().end_of(task)->leaks;
+        // The first call comes before any frame; call n + 1 after frame n.
+        velora_host::testing::SaverRunRecord ran =
+            run_module({.seed = seed,
+                        .stop_at_call = frames + 1,
+                        .read_quantum = 1,
+                        .local_time = at,
+                        .at_call = [this](uint32_t) { note_frame(); },
+                        .at_end = [this] { last_picture_ = ScreenPicture::take(); }});
+        run_.calls = ran.calls;
+        run_.leaks = ran.leaks;
         return std::move(run_);
     }
 
@@ -115,52 +111,13 @@ class ClockRunTest : public platform::testing::SessionTest {
     const platform::display::Frame& last_frame() const { return last_picture_.frame; }
 
   private:
-    int draw(uint32_t frames, const platform::LocalTime& at, uint32_t seed) {
-        std::string error;
-        std::optional<velora_host::SaverLibrary> clock =
-            velora_host::SaverLibrary::load("TICKTOCK.SAV", error);
-        if (!clock) {
-            ADD_FAILURE() << error;
-            return 1;
-        }
-        auto& session_clock = platform::Session::current().service<platform::SessionClock>();
-        session_clock.set_ticks(seed);
-        session_clock.set_local_time(at);
-        session_clock.set_read_quantum(1);
-        journal().clear();
-        journal().start();
-        velora_host::SaverRunScript script{
-            .keep_going = [this, frames](uint32_t call) { return note_frame(call, frames); },
-            .before_closing =
-                [this] {
-                    journal().stop();
-                    journal().clear();
-                    last_picture_ = ScreenPicture::take();
-                }};
-        std::optional<velora_host::SaverRunResult> ran =
-            velora_host::run_saver(*clock, script, error);
-        if (!ran) {
-            ADD_FAILURE() << error;
-            return 1;
-        }
-        run_.calls = ran->calls;
-        return 0;
-    }
-
-    // The first call comes before any frame; call n + 1 after frame n.
-    bool note_frame(uint32_t call, uint32_t frames) {
+    void note_frame() {
         for (const platform::gdi::JournalEntry& entry : journal().entries()) {
             if (entry.call == "BitBlt" && entry.target == "screen") {
                 run_.image_positions.emplace_back(entry.args[0], entry.args[1]);
                 run_.image_size = {entry.args[2], entry.args[3]};
             }
         }
-        journal().clear();
-        return call <= frames;
-    }
-
-    static platform::gdi::DrawingJournal& journal() {
-        return platform::Session::current().service<platform::gdi::DrawingJournal>();
     }
 
     ClockRun run_;

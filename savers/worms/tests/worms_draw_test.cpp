@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "display/headless_display.h"
 #include "display/png_file.h"
-#include "gdi/core/display_config.h"
-#include "gdi/journal/drawing_journal.h"
-#include "kernel/core/session_clock.h"
 #include "kernel/memory/global_heap.h"
-#include "standins/velora/saver/saver_run.h"
-#include "testing/session_fixture.h"
+#include "savers/testing/saver_run_test.h"
 #include "win16.h"
 
 namespace {
@@ -38,81 +33,27 @@ struct Crawl {
 // Runs WORMS.SAV through the host's drawing run on a 320 x 200 screen, from the tick count
 // `seed`, until the callback's `stop_at`-th call says stop. The lines and the frame are taken
 // while the module's window is still up: closing it repaints the desktop.
-class WormsRunTest : public platform::testing::SessionTest {
+class WormsRunTest : public velora_host::testing::SaverRunTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(session().service<platform::gdi::DisplaySetup>().configure(
-            {.width = screen_width, .height = screen_height}));
-    }
+    WormsRunTest() : SaverRunTest("WORMS.SAV") {}
 
-    void set(const char* key, const char* value) {
-        ASSERT_TRUE(WriteProfileString("Idle Visions", key, value));
-    }
+    void SetUp() override { use_screen(screen_width, screen_height); }
 
     Crawl crawl(uint32_t seed, uint32_t stop_at) {
-        run_ = Crawl();
-        platform::TaskId task = scheduler().start(
-            {"VELORA.EXE", [this, seed, stop_at] { return draw(seed, stop_at); }});
-        run_expecting(platform::RunOutcome::AllExited);
-        run_.leaks = scheduler().end_of(task)->leaks;
-        return std::move(run_);
+        velora_host::testing::SaverRunRecord ran =
+            run_module({.seed = seed, .stop_at_call = stop_at, .keep_journal = true});
+        Crawl run{.calls = ran.calls, .lines = {}, .leaks = ran.leaks, .frame = ran.frame};
+        for (const platform::gdi::JournalEntry& entry : ran.calls_of("LineTo")) {
+            run.lines.push_back({entry.args[0], entry.args[1], entry.args[2], entry.args[3],
+                                 entry.pen->given, entry.pen_width});
+        }
+        return run;
     }
 
     // The call that ends a run of `frames` whole frames of `worms` worms.
     static uint32_t after_frames(uint32_t frames, uint32_t worms) {
         return 1 + frames * (worms + 1);
     }
-
-    void paint_screen(int brush) {
-        HDC screen = GetDC(HWND());
-        RECT all{0, 0, int16_t(screen_width), int16_t(screen_height)};
-        FillRect(screen, &all, HBRUSH(GetStockObject(brush)));
-        ReleaseDC(HWND(), screen);
-    }
-
-  private:
-    int draw(uint32_t seed, uint32_t stop_at) {
-        std::string error;
-        std::optional<velora_host::SaverLibrary> worms =
-            velora_host::SaverLibrary::load("WORMS.SAV", error);
-        if (!worms) {
-            ADD_FAILURE() << error;
-            return 1;
-        }
-        journal().clear();
-        journal().start();
-        platform::Session::current().service<platform::SessionClock>().set_ticks(seed);
-        velora_host::SaverRunScript script{
-            .keep_going = [stop_at](uint32_t call) { return call != stop_at; },
-            .before_closing = [this] { take_picture(); }};
-        std::optional<velora_host::SaverRunResult> ran =
-            velora_host::run_saver(*worms, script, error);
-        if (!ran) {
-            ADD_FAILURE() << error;
-            return 1;
-        }
-        run_.calls = ran->calls;
-        return 0;
-    }
-
-    void take_picture() {
-        journal().stop();
-        for (const platform::gdi::JournalEntry& entry : journal().entries()) {
-            if (entry.call == "LineTo") {
-                run_.lines.push_back({entry.args[0], entry.args[1], entry.args[2], entry.args[3],
-                                      entry.pen->given, entry.pen_width});
-            }
-        }
-        journal().clear();
-        run_.frame =
-            platform::Session::current().service<platform::display::HeadlessDisplay>().present();
-    }
-
-    static platform::gdi::DrawingJournal& journal() {
-        return platform::Session::current().service<platform::gdi::DrawingJournal>();
-    }
-
-    Crawl run_;
 };
 
 // Lines come per worm and frame: the new head segment, then the erased tail segment.
@@ -277,7 +218,7 @@ TEST_F(WormsRunTest, WormsTurnBackAtTheEdges) {
 }
 
 TEST_F(WormsRunTest, CrawlsOnABlackScreen) {
-    paint_screen(WHITE_BRUSH);
+    paint_screen(RGB(255, 255, 255));
     Crawl run = crawl(8, 1);
     for (int y = 0; y < screen_height; ++y) {
         for (int x = 0; x < screen_width; ++x) {
@@ -288,7 +229,7 @@ TEST_F(WormsRunTest, CrawlsOnABlackScreen) {
 
 TEST_F(WormsRunTest, TheSameSeedGivesTheSamePixels) {
     Crawl first = crawl(31337, after_frames(300, 3));
-    paint_screen(WHITE_BRUSH);
+    paint_screen(RGB(255, 255, 255));
     Crawl again = crawl(31337, after_frames(300, 3));
     Crawl other = crawl(31338, after_frames(300, 3));
     EXPECT_TRUE(first.frame.pixels == again.frame.pixels);
@@ -313,9 +254,7 @@ TEST_F(WormsRunTest, WritesAFrameAsPng) {
 TEST_F(WormsRunTest, ReleasesEverythingItsRunMade) {
     set("Num Worms", "20");
     Crawl run = crawl(5, after_frames(10, 20));
-    for (const platform::Leak& leak : run.leaks) {
-        ADD_FAILURE() << leak.kind << ": " << leak.description;
-    }
+    velora_host::testing::expect_no_leaks(run.leaks);
 }
 
 TEST_F(WormsRunTest, WithoutMemoryForTheWormsItReturnsAtOnce) {

@@ -1,33 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "saver_exports.h"
-#include "testing/session_fixture.h"
+#include "savers/testing/saver_host_test.h"
 #include "win16.h"
 
 namespace {
 
-// WORMS.SAV as a module with an exported initialisation: five exports, yes unless "n".
-class WormsModuleTest : public platform::testing::SessionTest {};
-
-TEST_F(WormsModuleTest, ExportsItsFiveEntriesByNameAndOrdinal) {
-    session();
-    HINSTANCE module = LoadLibrary("WORMS.SAV");
-    ASSERT_GE(module.value(), 32);
-    const char* names[] = {"WEP", "SAVERINIT", "SAVERDRAW", "SAVERDLGPROC", "LIBMAIN"};
-    for (WORD ordinal = 1; ordinal <= 5; ++ordinal) {
-        FARPROC by_name = GetProcAddress(module, names[ordinal - 1]);
-        EXPECT_NE(by_name, nullptr) << names[ordinal - 1];
-        EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(ordinal)), by_name);
-    }
-    FreeLibrary(module);
-}
-
+// WORMS counts every value but one beginning with "n" as yes (its exports are in the table test
+// over every module).
 struct StoredFlag {
     const char* value;  // nullptr: no key
     int16_t enabled;
 };
 
-class WormsFlagTest : public platform::testing::SessionTest,
+class WormsFlagTest : public velora_host::testing::SaverHostTest,
                       public ::testing::WithParamInterface<StoredFlag> {};
 
 TEST_P(WormsFlagTest, CountsEveryValueButOneBeginningWithNAsYes) {

@@ -1,7 +1,6 @@
 // A compact module for the tests of the shared settings dialog: two flags and two numbers with
 // ranges, listed out of their controls' order, and a number without a range. It draws nothing.
-#include "compact_dialog.h"
-#include "saver_module.h"
+#include "saver.h"
 
 static int16_t compact_enabled;
 static int16_t compact_mirror;
@@ -43,7 +42,8 @@ static const SAVERSETTING compact_settings[] = {
      .value = &compact_count},
 };
 
-extern const SAVERMODULE SAVER_MODULE = {"Compact test", SAVER_YES_ONLY_Y, compact_settings, 5};
+extern const SAVERMODULE SAVER_MODULE = {
+    .title = "Compact test", .flag_rule = SAVER_YES_ONLY_Y, SAVER_TABLE(compact_settings)};
 
 int16_t SAVERDRAW(HWND, HDC, HINSTANCE, SAVERCONTINUEPROC) {
     return 0;

@@ -1,7 +1,7 @@
 // A module of the LIBMAIN group for the tests of the contract and of the host: it scatters
-// white pixels, one for every call of the continue callback, until the callback says stop.
-#include "saver_module.h"
-#include "saver_random.h"
+// white pixels, one for every call of the continue callback, until the callback says stop. It
+// refuses to load with no pixels to draw, and exports one routine of its own.
+#include "saver.h"
 
 static int16_t test_enabled;
 static int16_t test_pixels;
@@ -22,7 +22,23 @@ static const SAVERSETTING test_settings[] = {
      .value = &test_pixels},
 };
 
-extern const SAVERMODULE SAVER_MODULE = {"Test pattern", SAVER_YES_UNLESS_N, test_settings, 2};
+static BOOL TestInitialise(HINSTANCE) {
+    return test_pixels != 0;
+}
+
+// The number of pixels each call draws.
+static int16_t TESTPIXELS(void) {
+    return test_pixels;
+}
+
+static const EXPORTENTRY test_exports[] = {{6, "TESTPIXELS", EXPORTPROC(TESTPIXELS)}};
+
+extern const SAVERMODULE SAVER_MODULE = {.title = "Test pattern",
+                                         .flag_rule = SAVER_YES_UNLESS_N,
+                                         SAVER_TABLE(test_settings),
+                                         .initialise = TestInitialise,
+                                         .extra_exports = test_exports,
+                                         .extra_export_count = std::size(test_exports)};
 
 int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) {
     RECT area;
@@ -30,8 +46,8 @@ int16_t SAVERDRAW(HWND window, HDC dc, HINSTANCE, SAVERCONTINUEPROC keep_going) 
     SaverSeed(GetTickCount());
     do {
         for (int16_t i = 0; i < test_pixels; ++i) {
-            SetPixel(dc, SaverRandomBelow((int16_t)area.right),
-                     SaverRandomBelow((int16_t)area.bottom), RGB(255, 255, 255));
+            SetPixel(dc, SaverRandomBelow(static_cast<int16_t>(area.right)),
+                     SaverRandomBelow(static_cast<int16_t>(area.bottom)), RGB(255, 255, 255));
         }
     } while (keep_going());
     return 0;

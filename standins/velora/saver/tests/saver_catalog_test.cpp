@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "savers/testing/saver_host_test.h"
 #include "standins/velora/saver/saver_catalog.h"
-#include "standins/velora/saver/tests/saver_host_fixture.h"
 
 namespace velora_host {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "savers/testing/saver_host_test.h"
 #include "standins/velora/saver/saver_library.h"
-#include "standins/velora/saver/tests/saver_host_fixture.h"
 
 namespace velora_host {
 namespace {

@@ -36,6 +36,7 @@ class SaverHostTest : public platform::testing::SessionTest {
     }
 
     void paint_screen(COLORREF color) {
+        session();
         HDC screen = GetDC(HWND());
         HBRUSH brush = CreateSolidBrush(color);
         RECT all{0, 0, int16_t(GetSystemMetrics(SM_CXSCREEN)),
