@@ -5,6 +5,7 @@
 #include "launcher/dialog_viewer.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
+#include "launcher/report.h"
 #include "launcher/run_program.h"
 #include "launcher/saver_command.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<launcher::Options> options = launcher::parse_options(arguments, error);
     if (!options) {
-        std::fprintf(stderr, "velora: %s\n", error.c_str());
+        launcher::report(error);
         return 2;
     }
     switch (options->action) {

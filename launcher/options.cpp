@@ -8,6 +8,12 @@ namespace launcher {
 
 namespace {
 
+// An argument quoted in a message: a very long one is cut so that the message stays one line.
+std::string shown_argument(const std::string& value) {
+    constexpr size_t LONGEST = 60;
+    return value.size() <= LONGEST ? value : value.substr(0, LONGEST - 3) + "...";
+}
+
 bool parse_drive(const std::string& value, platform::DriveMapping& drive, std::string& error) {
     if (value.size() < 3 || value[1] != '=' ||
         !std::isalpha(static_cast<unsigned char>(value[0]))) {
@@ -21,12 +27,37 @@ bool parse_drive(const std::string& value, platform::DriveMapping& drive, std::s
         error = std::string("drive ") + drive.letter + ": is reserved for the session's own files";
         return false;
     }
-    if (!std::filesystem::is_directory(drive.host_root)) {
-        error = "--drive " + value + ": " + drive.host_root.string() + " is not a directory";
+    std::error_code failure;
+    if (!std::filesystem::is_directory(drive.host_root, failure)) {
+        bool absent = !failure || failure == std::errc::no_such_file_or_directory;
+        error = "--drive " + shown_argument(value) + ": " +
+                (absent ? shown_argument(drive.host_root.string()) + " is not a directory"
+                        : failure.message());
         return false;
     }
-    drive.host_root = std::filesystem::absolute(drive.host_root);
+    drive.host_root = std::filesystem::absolute(drive.host_root, failure);
+    if (failure) {
+        error = "--drive " + shown_argument(value) + ": " + failure.message();
+        return false;
+    }
     return true;
+}
+
+// A folder option's value as an absolute path; nothing (with `error` filled) when it is empty or
+// the system cannot make it absolute.
+std::optional<std::filesystem::path> folder_value(const std::string& option,
+                                                  const std::string& value, std::string& error) {
+    if (value.empty()) {
+        error = option + " needs a folder, not an empty text";
+        return std::nullopt;
+    }
+    std::error_code failure;
+    std::filesystem::path folder = std::filesystem::absolute(value, failure);
+    if (failure) {
+        error = option + " " + shown_argument(value) + ": " + failure.message();
+        return std::nullopt;
+    }
+    return folder;
 }
 
 }  // namespace
@@ -126,11 +157,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
             options.drives.push_back(drive);
         } else if (argument == "--windows-dir" || argument == "--package-dir") {
             std::optional<std::string> value = value_of(argument);
-            if (!value) {
+            std::optional<std::filesystem::path> folder =
+                value ? folder_value(argument, *value, error) : std::nullopt;
+            if (!folder) {
                 return std::nullopt;
             }
-            (argument == "--windows-dir" ? options.state_dir : options.package_dir) =
-                std::filesystem::absolute(*value);
+            (argument == "--windows-dir" ? options.state_dir : options.package_dir) = folder;
         } else if (argument.starts_with("-")) {
             error = "unknown option " + argument + " (see velora --help)";
             return std::nullopt;
@@ -142,9 +174,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         options.action = Action::CommandWindow;
         return options;
     }
-    if (std::optional<std::string> command = package_command(arguments[i])) {
+    if (const PackageCommand* command = find_package_command(arguments[i])) {
         options.action = Action::Command;
-        options.program = *command;
+        options.program = command->name;
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }

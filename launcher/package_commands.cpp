@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace launcher {
 
-std::optional<std::string> package_command(std::string_view name) {
+const PackageCommand* find_package_command(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const PackageCommand& command : PACKAGE_COMMANDS) {
         if (lower == command.name) {
-            return lower;
+            return &command;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace launcher
