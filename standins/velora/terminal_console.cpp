@@ -174,9 +174,9 @@ int16_t TerminalConsole::read_key() {
     clear_progress();
     std::fflush(stdout);
     if (!keyboard_) {
-        std::optional<std::string> line = read_line();
+        std::optional<std::string> line = next_line();
         if (!line) {
-            std::fputc('\n', stdout);  // the prompt's line ends although no key came
+            end_cancelled_line();
             return -1;
         }
         return line->empty() ? int16_t('\r')
@@ -187,12 +187,29 @@ int16_t TerminalConsole::read_key() {
     if (byte == CTRL_C) {
         terminal_signals::interrupt_typed();
     }
+    if (!byte || byte == CTRL_C) {
+        end_cancelled_line();
+    }
     return byte ? static_cast<int16_t>(static_cast<unsigned char>(*byte)) : int16_t(-1);
 }
 
 std::optional<std::string> TerminalConsole::read_line() {
     clear_progress();
     std::fflush(stdout);
+    std::optional<std::string> line = next_line();
+    if (!line) {
+        end_cancelled_line();
+    }
+    return line;
+}
+
+// The command's prompt stays on a line of its own when no answer came.
+void TerminalConsole::end_cancelled_line() {
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::optional<std::string> TerminalConsole::next_line() {
     std::string line;
     for (std::optional<char> byte = read_byte(); byte; byte = read_byte()) {
         if (*byte == '\n') {
@@ -209,10 +226,11 @@ std::optional<std::string> TerminalConsole::read_line() {
 
 std::optional<std::string> TerminalConsole::read_command_line(
     std::string_view prompt, const std::filesystem::path& history_file) {
-    if (!keyboard_) {
-        return read_line();
-    }
     clear_progress();
+    if (!keyboard_) {
+        std::fflush(stdout);
+        return next_line();
+    }
     if (!editor_) {
         editor_ = std::make_unique<LineEditor>(history_file);
     }

@@ -46,6 +46,8 @@ class TerminalConsole final : public Console {
 
   private:
     static std::optional<char> read_byte();
+    static std::optional<std::string> next_line();
+    static void end_cancelled_line();
     void show_colour(int slot);
     void draw_progress();
     void clear_progress();
