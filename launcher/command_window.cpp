@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "kernel/core/windows_directory.h"
 #include "kernel/dos/dos_machine.h"
+#include "launcher/command_help.h"
 #include "launcher/host_session.h"
 #include "launcher/package_commands.h"
 #include "launcher/session_setup.h"
@@ -74,7 +76,7 @@ class CommandWindow {
             return leave(command.arguments);
         }
         if (name == "help") {
-            show_help();
+            show_help(command.arguments);
             return false;
         }
         if (name == "cd" || (name.size() == 2 && name[1] == ':')) {
@@ -122,13 +124,26 @@ class CommandWindow {
         }
     }
 
-    void show_help() {
+    // "help" lists the commands; "help COMMAND" shows one command's usage.
+    void show_help(const std::vector<std::string>& arguments) {
+        std::optional<std::string> usage;
+        if (arguments.size() == 1) {
+            std::string name = velora_host::unquoted(arguments[0]);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            usage = find_package_command(name) ? command_usage(name) : std::nullopt;
+        }
+        if (usage) {
+            session_.console().print(*usage);
+            return;
+        }
         std::string text = "Commands:\n";
         for (const PackageCommand& command : PACKAGE_COMMANDS) {
             std::string name = command.name;
             text += "  " + name + std::string(10 - name.size(), ' ') + command.summary + "\n";
         }
         text +=
+            "  help CMD  how to use one of the commands\n"
             "  cd DIR    change the current directory (D: changes the drive)\n"
             "  exit [N]  leave the command window (with exit status N)\n";
         session_.console().print(text);

@@ -4,6 +4,7 @@
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "launcher/dialog_listing.h"
 #include "launcher/dialog_subjects.h"
 #include "launcher/report.h"
 #include "launcher/screen_png.h"
@@ -71,6 +72,9 @@ std::string command_for(const DialogOptions& dialog) {
 }  // namespace
 
 int view_dialog(const Options& options) {
+    if (options.arguments.empty()) {
+        return list_dialogs(options);
+    }
     std::string error;
     std::optional<DialogOptions> dialog = parse_dialog_options(options.arguments, error);
     if (!dialog) {
