@@ -164,10 +164,7 @@ std::string usage_text() {
         "and history at a terminal; exit [N] leaves it).\n"
         "\n"
         "Commands (velora help COMMAND or velora COMMAND --help tells more):\n";
-    for (const PackageCommand& command : PACKAGE_COMMANDS) {
-        std::string name = command.name;
-        text += "  " + name + std::string(22 - name.size(), ' ') + command.summary + "\n";
-    }
+    text += command_list(22);
     text +=
         "  exec PROGRAM [TAIL]   start a program module by its 8.3 name\n"
         "  dialog ...            list the modules' dialogs, or show one, a message box or\n"

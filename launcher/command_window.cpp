@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -127,21 +126,17 @@ class CommandWindow {
     // "help" lists the commands; "help COMMAND" shows one command's usage.
     void show_help(const std::vector<std::string>& arguments) {
         std::optional<std::string> usage;
-        if (arguments.size() == 1) {
-            std::string name = velora_host::unquoted(arguments[0]);
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            usage = find_package_command(name) ? command_usage(name) : std::nullopt;
+        const PackageCommand* command =
+            arguments.size() == 1 ? find_package_command(velora_host::unquoted(arguments[0]))
+                                  : nullptr;
+        if (command) {
+            usage = command_usage(command->name);
         }
         if (usage) {
             session_.console().print(*usage);
             return;
         }
-        std::string text = "Commands:\n";
-        for (const PackageCommand& command : PACKAGE_COMMANDS) {
-            std::string name = command.name;
-            text += "  " + name + std::string(10 - name.size(), ' ') + command.summary + "\n";
-        }
+        std::string text = "Commands:\n" + command_list(10);
         text +=
             "  help CMD  how to use one of the commands\n"
             "  cd DIR    change the current directory (D: changes the drive)\n"

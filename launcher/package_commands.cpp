@@ -6,6 +6,15 @@
 
 namespace launcher {
 
+std::string command_list(size_t column) {
+    std::string list;
+    for (const PackageCommand& command : PACKAGE_COMMANDS) {
+        std::string name = command.name;
+        list += "  " + name + std::string(column - name.size(), ' ') + command.summary + "\n";
+    }
+    return list;
+}
+
 const PackageCommand* find_package_command(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -1,6 +1,7 @@
 // The package's external commands, as the launcher and the command window offer them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace launcher {
@@ -23,6 +24,9 @@ inline constexpr PackageCommand PACKAGE_COMMANDS[] = {
     {"bigtext", "print a message in block letters", false},
     {"gothic", "print a message in ornate letters", false},
 };
+
+// One line per command, "  name   summary", the summaries starting at `column` + 2.
+std::string command_list(size_t column);
 
 // The command when `name` is one of them (in any letter case).
 const PackageCommand* find_package_command(std::string_view name);

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -66,6 +68,20 @@ class TerminalSession {
         return true;
     }
 
+    // Waits until the line editor holds the terminal (no canonical mode): keys typed before that
+    // would be echoed and collected into a line by the terminal itself.
+    bool editing() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        termios mode{};
+        while (tcgetattr(master_, &mode) == 0 && (mode.c_lflag & ICANON) != 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     int exit_status() {
         int status = 0;
         waitpid(pid_, &status, 0);
@@ -105,16 +121,17 @@ class CommandWindowPtyTest : public testing::Test {
 TEST_F(CommandWindowPtyTest, EditsRecallsSearchesAndKeepsTheHistory) {
     {
         TerminalSession session(home_);
-        ASSERT_TRUE(session.shows("C:\\>")) << session.shown();
+        ASSERT_TRUE(session.shows("C:\\>") && session.editing()) << session.shown();
         session.type("almanac 1 2000\r");
         ASSERT_TRUE(session.shows("Jan 2000")) << session.shown();
         ASSERT_TRUE(session.shows("C:\\>", 2)) << session.shown();
         session.type("bigtext\r");  // asks for its message; Ctrl+C ends it
         ASSERT_TRUE(session.shows("Message: ")) << session.shown();
         session.type("\x03");
-        ASSERT_TRUE(session.shows("C:\\>", 3)) << session.shown();
+        ASSERT_TRUE(session.shows("C:\\>", 3) && session.editing()) << session.shown();
         session.type("\x1b[A\x1b[A\r");  // Up twice: the calendar again
         ASSERT_TRUE(session.shows("Jan 2000", 2)) << session.shown();
+        ASSERT_TRUE(session.shows("C:\\>", 4) && session.editing()) << session.shown();
         session.type(
             "almanac 3 2000\x01\x1b[C\x1b[C\x1b[C\x1b[C\x1b[C\x1b[C\x1b[C\x1b[C\x04"
             "5\r");  // edited into "almanac 5 2000" before Enter
@@ -127,7 +144,7 @@ TEST_F(CommandWindowPtyTest, EditsRecallsSearchesAndKeepsTheHistory) {
     EXPECT_NE(kept.find("almanac\\0401\\0402000"), std::string::npos) << kept;
 
     TerminalSession next(home_);
-    ASSERT_TRUE(next.shows("C:\\>")) << next.shown();
+    ASSERT_TRUE(next.shows("C:\\>") && next.editing()) << next.shown();
     next.type(
         "\x12"
         "1 2\r");  // Ctrl+R finds the earlier session's line

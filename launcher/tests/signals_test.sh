@@ -29,6 +29,7 @@ make_files() {
 # then), sends the signals and reaps the process; sets `status`.
 convert_and_signal() {
     make_files
+    rm -f "$work/out" "$work/err"  # the last run's line must not be taken for this one's
     (cd "$work/c" && exec "$velora" tocrlf '*.txt' >"$work/out" 2>"$work/err" </dev/null) &
     pid=$!
     tries=0

@@ -1,15 +1,11 @@
 #include "standins/velora/line_editor.h"
 
 #include <histedit.h>
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cwchar>
 
-#include "standins/velora/terminal_signals.h"
+#include "standins/velora/stdin_reader.h"
 
 namespace velora_host {
 
@@ -21,23 +17,8 @@ constexpr int HISTORY_SIZE = 1000;
 // read() through a Ctrl+C.
 int read_character(EditLine* /*editor*/, wchar_t* character) {
     std::mbstate_t shift{};
-    for (;;) {
-        if (terminal_signals::pending()) {
-            return 0;
-        }
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, 100) <= 0) {
-            continue;
-        }
-        char byte = 0;
-        ssize_t got = ::read(STDIN_FILENO, &byte, 1);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got != 1) {
-            return 0;
-        }
-        size_t decoded = std::mbrtowc(character, &byte, 1, &shift);
+    for (std::optional<char> byte = read_stdin_byte(); byte; byte = read_stdin_byte()) {
+        size_t decoded = std::mbrtowc(character, &*byte, 1, &shift);
         if (decoded == static_cast<size_t>(-2)) {
             continue;  // more bytes of the same character follow
         }
@@ -46,6 +27,7 @@ int read_character(EditLine* /*editor*/, wchar_t* character) {
         }
         return 1;
     }
+    return 0;
 }
 
 const char* prompt_of(EditLine* editor) {

@@ -1,16 +1,15 @@
 #include "standins/velora/terminal_console.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 
 #include "hostlink/wire.h"
 #include "standins/velora/console_text.h"
+#include "standins/velora/stdin_reader.h"
 #include "standins/velora/terminal_signals.h"
 
 namespace velora_host {
@@ -183,7 +182,7 @@ int16_t TerminalConsole::read_key() {
                              : static_cast<int16_t>(static_cast<unsigned char>((*line)[0]));
     }
     RawTerminal raw;
-    std::optional<char> byte = read_byte();
+    std::optional<char> byte = read_stdin_byte();
     if (byte == CTRL_C) {
         terminal_signals::interrupt_typed();
     }
@@ -211,7 +210,7 @@ void TerminalConsole::end_cancelled_line() {
 
 std::optional<std::string> TerminalConsole::next_line() {
     std::string line;
-    for (std::optional<char> byte = read_byte(); byte; byte = read_byte()) {
+    for (std::optional<char> byte = read_stdin_byte(); byte; byte = read_stdin_byte()) {
         if (*byte == '\n') {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
@@ -235,26 +234,6 @@ std::optional<std::string> TerminalConsole::read_command_line(
         editor_ = std::make_unique<LineEditor>(history_file);
     }
     return editor_->read(terminal_safe(prompt));
-}
-
-// Reads stdin itself rather than through a stream, waiting in short slices so that a signal
-// (caught on whichever thread) ends the wait; nothing at the end of input or after a signal.
-std::optional<char> TerminalConsole::read_byte() {
-    for (;;) {
-        if (terminal_signals::pending()) {
-            return std::nullopt;
-        }
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, 100) <= 0) {
-            continue;
-        }
-        char byte = 0;
-        ssize_t got = ::read(STDIN_FILENO, &byte, 1);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        return got == 1 ? std::optional<char>(byte) : std::nullopt;
-    }
 }
 
 std::string TerminalConsole::display_name(std::string_view text) {

@@ -45,7 +45,6 @@ class TerminalConsole final : public Console {
                                                  const std::filesystem::path& history_file);
 
   private:
-    static std::optional<char> read_byte();
     static std::optional<std::string> next_line();
     static void end_cancelled_line();
     void show_colour(int slot);
