@@ -27,6 +27,12 @@ class CommandWindow {
     }
 
     void prompt() {
+        // Ctrl+C ends only the command; SIGTERM and SIGHUP end the window after it.
+        if (int signal_number = velora_host::terminal_signals::received();
+            signal_number != 0 && signal_number != SIGINT) {
+            finish(128 + signal_number);
+            return;
+        }
         for (;;) {
             platform::DosMachine& dos = platform::DosMachine::current();
             platform::DosResult<std::string> here = dos.current_directory(0);
