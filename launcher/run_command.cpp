@@ -45,7 +45,7 @@ int run_package_command(const Options& options) {
             unreachable = convert_host_paths(command);
         }
         for (const std::string& path : unreachable) {
-            report("cannot reach " + path + ": no such folder");
+            report("cannot reach " + path + ": there is no such file or folder");
         }
         int code = unreachable.empty() ? run_once(session, command) : 1;
         if (int signal_number = velora_host::terminal_signals::received()) {

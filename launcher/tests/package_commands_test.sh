@@ -62,7 +62,7 @@ expect 0 'in D:\\O.TXT' '' -- "$velora" tolf "$work/outside/o.txt"
 [ "$(cat "$work/outside/o.txt")" = o ] || fail "o.txt not converted there and back"
 expect 0 'in E:\\O.TXT' '' -- "$velora" --drive "D=$TMPDIR" tocrlf "$work/c/../outside/o.txt"
 expect 1 '' '' -- "$velora" tocrlf /no/such/folder/x.txt
-[ "$(cat "$work/err")" = "velora: cannot reach /no/such/folder/x.txt: no such folder" ] ||
+[ "$(cat "$work/err")" = "velora: cannot reach /no/such/folder/x.txt: there is no such file or folder" ] ||
     fail "an unreachable path: $(cat "$work/err")"
 
 # The text of the banners and the calendar's numbers pass as typed, never as paths.
