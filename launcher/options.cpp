@@ -128,14 +128,17 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
     }
     const PackageCommand* command = find_package_command(arguments[i]);
     if (command || arguments[i] == "dialog" || arguments[i] == "saver") {
-        options.program = command ? command->name : arguments[i];
         // A package command's tokens are its own, so only a first --help asks for its usage;
         // the launcher's own dialog and saver options take it anywhere.
         bool help = command ? !rest.empty() && is_help_request(rest[0])
                             : std::any_of(rest.begin(), rest.end(), is_help_request);
         if (help) {
             options.action = Action::Help;
+            options.program = command ? command->name : arguments[i];
             return options;
+        }
+        if (command) {
+            options.program = command->name;
         }
         options.action = command                    ? Action::Command
                          : arguments[i] == "dialog" ? Action::Dialog
