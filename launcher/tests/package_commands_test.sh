@@ -95,12 +95,12 @@ grep -q 'c?d' "$work/out" || fail "a UTF-8 C1 control was not shown as ?: $(cat 
 rm -rf extract && mkdir extract && cd extract || exit 1
 printf 'one\n' >1.txt
 printf 'two\n' >2.txt
-tar -cf ../two.tar 1.txt 2.txt
-expect 0 '' '' -- "$velora" unbundle ../two.tar </dev/null
-yes y | "$velora" unbundle ../two.tar >"$work/out" 2>&1 || fail "yes y | unbundle: $(cat "$work/out")"
-[ "$(ls | tr '\n' ' ')" = "1.txt 2.txt " ] || fail "yes y | unbundle left: $(ls)"
-"$velora" unbundle ../two.tar </dev/null >"$work/out" 2>&1
-[ "$(ls | tr '\n' ' ')" = "1.txt 2.txt " ] || fail "unbundle at the end of input left: $(ls)"
+tar -cf two.tar 1.txt 2.txt
+expect 0 '' '' -- "$velora" unbundle two.tar </dev/null
+yes y | "$velora" unbundle two.tar >"$work/out" 2>&1 || fail "yes y | unbundle: $(cat "$work/out")"
+[ "$(ls | tr '\n' ' ')" = "1.txt 2.txt two.tar " ] || fail "yes y | unbundle left: $(ls)"
+"$velora" unbundle two.tar </dev/null >"$work/out" 2>&1
+[ "$(ls | tr '\n' ' ')" = "1.txt 2.txt two.tar " ] || fail "unbundle at the end of input left: $(ls)"
 [ "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" = '\n' ] ||
     fail "the cancelled prompt's line was not ended: $(cat "$work/out")"
 cd "$work/c" || exit 1
