@@ -44,6 +44,15 @@ velora_up_to_date() {
         -newer "$tree/.velora-built" -print -quit)" ]]
 }
 
+# velora_announce_rebuild <build dir>
+# Passes the build tool's output through and says once on stderr that something is rebuilt when
+# a step does work. ninja re-checks the globbed folders on every run: that step is no work.
+velora_announce_rebuild() {
+    awk -v tree="$1" '{ print }
+        !said && /^\[[0-9]+\/[0-9]+\]/ && !/Re-checking globbed directories/ {
+            print "velora: rebuilding what changed in " tree > "/dev/stderr"; said = 1 }'
+}
+
 # velora_build <source dir> <build dir> <build type>
 # A first build shows its progress; later ones say a word when there is work and stay quiet
 # otherwise, printing the compiler's output only when something fails.
@@ -64,14 +73,9 @@ velora_build() {
     fi
     local log="$tree/last-build.log" started="$tree/.velora-building"
     touch "$started"
-    # ninja re-checks the globbed folders on every run; only a compile or link step is work.
     local -
     set -o pipefail
-    if ! cmake --build "$tree" 2>&1 |
-            awk -v tree="$tree" '{ print }
-                !said && /^\[[0-9]+\/[0-9]+\]/ && !/Re-checking globbed directories/ {
-                    print "velora: rebuilding what changed in " tree > "/dev/stderr"; said = 1 }' \
-                >"$log"; then
+    if ! cmake --build "$tree" 2>&1 | velora_announce_rebuild "$tree" >"$log"; then
         cat "$log" >&2
         echo "velora: the build failed (log: $log)" >&2
         return 1
