@@ -129,6 +129,10 @@ TEST_F(CommandWindowPtyTest, EditsRecallsSearchesAndKeepsTheHistory) {
         ASSERT_TRUE(session.shows("Message: ")) << session.shown();
         session.type("\x03");
         ASSERT_TRUE(session.shows("C:\\>", 3) && session.editing()) << session.shown();
+        EXPECT_EQ(session.shown().find("velora: "), std::string::npos)
+            << "Ctrl+C ends the command through the link, with no complaint: " << session.shown();
+        EXPECT_NE(session.shown().find("Message: ^C\r\n"), std::string::npos)
+            << "the cancelled prompt's line is ended: " << session.shown();
         session.type("\x1b[A\x1b[A\r");  // Up twice: the calendar again
         ASSERT_TRUE(session.shows("Jan 2000", 2)) << session.shown();
         ASSERT_TRUE(session.shows("C:\\>", 4) && session.editing()) << session.shown();
