@@ -4,18 +4,10 @@
 # excepted), run in a folder holding the files the examples name.
 # usage: help_test.sh VELORA
 set -u
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_STATE_HOME="$work/state"
+. "$(dirname "$0")/shell_test_kit.sh"
 mkdir "$work/bin" "$work/c" "$work/elsewhere" "$work/backup"
 ln -s "$1" "$work/bin/velora"
 PATH="$work/bin:$PATH"
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 cd "$work/c" || exit 1
 printf 'a\nb\n' >notes.txt
@@ -46,4 +38,4 @@ velora help nosuch >out.txt 2>&1
 [ $? -eq 2 ] || fail "velora help nosuch: $(cat out.txt)"
 velora dialog >out.txt 2>&1 || fail "velora dialog: $(cat out.txt)"
 grep -q '^  FADE.SAV  *DIALOGBOX (1)$' out.txt || fail "velora dialog lists: $(cat out.txt)"
-[ "$failures" -eq 0 ]
+finish

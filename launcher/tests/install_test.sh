@@ -4,15 +4,7 @@
 # usage: install_test.sh BUILD_DIR
 set -u
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_STATE_HOME="$work/state"
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/shell_test_kit.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
     fail "the install failed: $(tail -5 "$work/install.log")"
@@ -25,4 +17,4 @@ grep -q ' 1  2 14 15 16 ' out || fail "the installed velora almanac printed: $(c
 page="$work/prefix/share/man/man1/velora.1"
 grep -q '^\.TH VELORA 1' "$page" || fail "no man page velora(1)"
 grep -q '^\.SS gothic' "$page" || fail "the man page lacks the commands"
-[ "$failures" -eq 0 ]
+finish

@@ -4,18 +4,9 @@
 # usage: package_commands_test.sh VELORA
 set -u
 velora=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_STATE_HOME="$work/state"
-export TMPDIR="$work/tmp"
-mkdir "$TMPDIR" "$work/c"
+. "$(dirname "$0")/shell_test_kit.sh"
+mkdir "$work/c"
 cd "$work/c" || exit 1
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 # expect STATUS STDOUT-PATTERN STDERR-PATTERN -- COMMAND... (an empty pattern is not checked)
 expect() {
@@ -111,4 +102,4 @@ expect 0 '^ ##  ##' '' -- "$velora" bigtext Hello
 expect 1 '' 'Invalid switch' -- "$velora" gothic -x Hello
 
 [ -z "$(ls "$TMPDIR")" ] || fail "the sessions left in TMPDIR: $(ls "$TMPDIR")"
-[ "$failures" -eq 0 ]
+finish

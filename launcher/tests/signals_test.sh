@@ -5,17 +5,7 @@
 # usage: signals_test.sh VELORA
 set -u
 velora=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_STATE_HOME="$work/state"
-export TMPDIR="$work/tmp"
-mkdir "$TMPDIR"
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/shell_test_kit.sh"
 
 # Three files of SIZE line feeds, large enough that a conversion takes a moment.
 make_files() {
@@ -66,4 +56,4 @@ convert_and_signal INT INT
 [ "$(wc -c <"$work/c/big1.txt")" -eq "$size" ] || fail "a second SIGINT waited for the conversion: $(ls -l "$work/c")"
 
 [ -z "$(ls "$TMPDIR")" ] || fail "left in TMPDIR: $(ls "$TMPDIR")"
-[ "$failures" -eq 0 ]
+finish
