@@ -21,6 +21,10 @@ function(add_velora_module target)
         LIBRARY_OUTPUT_DIRECTORY ${MODULE_OUTPUT_DIRECTORY}
         BUILD_RPATH "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
     target_link_libraries(${target} PRIVATE velora_platform ${MODULE_LIBS})
+    if(MODULE_OUTPUT_DIRECTORY STREQUAL VELORA_PACKAGE_DIR)
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+        install(TARGETS ${target} LIBRARY DESTINATION ${VELORA_INSTALL_LIBDIR}/package)
+    endif()
     target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined
         -Wl,--version-script=${VELORA_MODULE_MAP})
     if(MODULE_RESOURCES)

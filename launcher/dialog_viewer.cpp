@@ -4,7 +4,9 @@
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "launcher/dialog_listing.h"
 #include "launcher/dialog_subjects.h"
+#include "launcher/report.h"
 #include "launcher/screen_png.h"
 #include "launcher/session_setup.h"
 #include "launcher/window_run.h"
@@ -16,11 +18,11 @@ namespace launcher {
 
 namespace {
 
-int report(const Viewing& viewing) {
+int report_error(const Viewing& viewing) {
     if (viewing.error.empty()) {
         return 0;
     }
-    std::fprintf(stderr, "velora: %s\n", viewing.error.c_str());
+    report(viewing.error);
     return 1;
 }
 
@@ -28,7 +30,7 @@ int report(const Viewing& viewing) {
 int save_headless(platform::Session& session, platform::TaskId task, const Viewing& viewing,
                   const std::filesystem::path& png) {
     session.scheduler().run_until_idle();
-    int status = report(viewing);
+    int status = report_error(viewing);
     if (status == 0 && !save_screen_when_idle(session, png)) {
         status = 1;
     }
@@ -45,7 +47,7 @@ int show_on_screen(platform::Session& session, platform::TaskId task, const View
                                  .screenshot = dialog.screenshot,
                                  .finished = [&] { return !scheduler.is_alive(task); },
                                  .end = [task] { PostAppMessage(HTASK(task), WM_QUIT, 0, 0); }});
-    int status = report(viewing);
+    int status = report_error(viewing);
     if (status == 0 && !shown) {
         status = 1;
     }
@@ -70,10 +72,13 @@ std::string command_for(const DialogOptions& dialog) {
 }  // namespace
 
 int view_dialog(const Options& options) {
+    if (options.arguments.empty()) {
+        return list_dialogs(options);
+    }
     std::string error;
     std::optional<DialogOptions> dialog = parse_dialog_options(options.arguments, error);
     if (!dialog) {
-        std::fprintf(stderr, "velora: %s\n", error.c_str());
+        report(error);
         return 2;
     }
     const bool headless = dialog->png.has_value();

@@ -2,25 +2,44 @@
 #include <string>
 #include <vector>
 
+#include "launcher/command_help.h"
 #include "launcher/dialog_viewer.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
 #include "launcher/pickapp_command.h"
+#include "launcher/report.h"
 #include "launcher/run_program.h"
 #include "launcher/saver_command.h"
+
+namespace {
+
+int show_help(const std::string& command) {
+    if (command.empty()) {
+        std::fputs(launcher::usage_text().c_str(), stdout);
+        return 0;
+    }
+    std::optional<std::string> usage = launcher::command_usage(command);
+    if (!usage) {
+        launcher::report("no help for " + command + ": it is not a command (see velora --help)");
+        return 2;
+    }
+    std::fputs(usage->c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     std::optional<launcher::Options> options = launcher::parse_options(arguments, error);
     if (!options) {
-        std::fprintf(stderr, "velora: %s\n", error.c_str());
+        launcher::report(error);
         return 2;
     }
     switch (options->action) {
         case launcher::Action::Help:
-            std::fputs(launcher::usage_text().c_str(), stdout);
-            return 0;
+            return show_help(options->program);
         case launcher::Action::Version:
             std::printf("velora %s\n", VELORA_VERSION);
             return 0;

@@ -1,5 +1,6 @@
 #include "launcher/options.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "launcher/package_commands.h"
@@ -7,6 +8,12 @@
 namespace launcher {
 
 namespace {
+
+// An argument quoted in a message: a very long one is cut so that the message stays one line.
+std::string shown_argument(const std::string& value) {
+    constexpr size_t LONGEST = 60;
+    return value.size() <= LONGEST ? value : value.substr(0, LONGEST - 3) + "...";
+}
 
 bool parse_drive(const std::string& value, platform::DriveMapping& drive, std::string& error) {
     if (value.size() < 3 || value[1] != '=' ||
@@ -21,88 +28,65 @@ bool parse_drive(const std::string& value, platform::DriveMapping& drive, std::s
         error = std::string("drive ") + drive.letter + ": is reserved for the session's own files";
         return false;
     }
-    if (!std::filesystem::is_directory(drive.host_root)) {
-        error = "--drive " + value + ": " + drive.host_root.string() + " is not a directory";
+    std::error_code failure;
+    if (!std::filesystem::is_directory(drive.host_root, failure)) {
+        bool absent = !failure || failure == std::errc::no_such_file_or_directory;
+        error = "--drive " + shown_argument(value) + ": " +
+                (absent ? shown_argument(drive.host_root.string()) + " is not a directory"
+                        : failure.message());
         return false;
     }
-    drive.host_root = std::filesystem::absolute(drive.host_root);
+    drive.host_root = std::filesystem::absolute(drive.host_root, failure);
+    if (failure) {
+        error = "--drive " + shown_argument(value) + ": " + failure.message();
+        return false;
+    }
     return true;
 }
 
-}  // namespace
+// The launcher's own subcommands, whose arguments are the launcher's to read.
+struct Subcommand {
+    const char* name;
+    Action action;
+};
 
-std::string usage_text() {
-    std::string text =
-        "usage: velora [OPTIONS] [COMMAND [ARGUMENTS]]\n"
-        "\n"
-        "Runs Velora's add-on package in an emulated Windows session, with the current\n"
-        "directory as drive C:. Without a command, opens the command window.\n"
-        "\n"
-        "Commands (switches as -x, e.g. velora tocrlf -v; arguments are DOS names or host\n"
-        "paths on the mapped drives):\n";
-    for (const PackageCommand& command : PACKAGE_COMMANDS) {
-        std::string name = command.name;
-        text += "  " + name + std::string(22 - name.size(), ' ') + command.summary + "\n";
+constexpr Subcommand SUBCOMMANDS[] = {
+    {"dialog", Action::Dialog},
+    {"saver", Action::Saver},
+    {"pickapp", Action::Pickapp},
+};
+
+const Subcommand* find_subcommand(const std::string& name) {
+    for (const Subcommand& subcommand : SUBCOMMANDS) {
+        if (name == subcommand.name) {
+            return &subcommand;
+        }
     }
-    text +=
-        "  exec PROGRAM [TAIL]   start a program module by its 8.3 name (e.g. TESTPROG.EXE)\n"
-        "                        with TAIL as its command tail, exactly as given\n"
-        "  dialog MODULE NAME    show dialog template NAME (or number) of MODULE\n"
-        "  dialog --message-box TEXT [--caption C] [--style N]\n"
-        "                        show a message box; N is its MB_ flags, e.g. 0x31 for OK and\n"
-        "                        Cancel with the exclamation icon (default 0: OK); without\n"
-        "                        a caption it shows \"Error\"\n"
-        "  dialog --open-file [[DESCRIPTION|]PATTERNS ...]\n"
-        "                        show the open-file dialog over drive C: with these file\n"
-        "                        types, e.g. \"Text files|*.txt;*.doc\" (default *.*)\n"
-        "                        A dialog opens in a window (twice its size) and says what\n"
-        "                        the user answered; with --png FILE it is drawn headless\n"
-        "                        into the PNG file instead\n"
-        "  saver                 list the screen-saver modules with their titles and flags\n"
-        "  saver NAME [--fullscreen] [--size WxH] [--depth 8|4|1|24] [--desktop IMAGE.png]\n"
-        "                        run a screen saver in a window of the screen's size (640x480\n"
-        "                        unless told) on the real clock, from the picture given (else\n"
-        "                        the desktop's colour), until a key, a click, a mouse move or\n"
-        "                        closing the window; a module that stops by itself leaves its\n"
-        "                        last picture up until then. --fullscreen covers the monitor\n"
-        "                        with the screen, scaled to fit with its proportions kept\n"
-        "  saver NAME --png OUT.png [--seconds S | --frames N] [--every K] [--seed N]\n"
-        "        [--size WxH] [--depth 8|4|1|24] [--desktop IMAGE.png]\n"
-        "                        run a screen saver without a display on the virtual clock\n"
-        "                        (1 ms per continue call; 10 s unless told) from the picture\n"
-        "                        given (else the desktop's colour); write the last frame,\n"
-        "                        and every K calls a numbered one (OUT-0001.png ...)\n"
-        "  saver NAME --gif OUT.gif [the --png run's options]\n"
-        "                        the same run as an animated GIF: a frame every 40 ms of\n"
-        "                        virtual time (fewer past 900 kB a second), or every K\n"
-        "                        calls with --every K\n"
-        "  saver NAME --config [--png FILE]\n"
-        "                        the screen saver's settings dialog in a window (OK stores\n"
-        "                        the settings), or drawn headless into FILE\n"
-        "  pickapp FILE [--png OUT.png]\n"
-        "                        offer the programs WIN.INI [Multiple Extensions] registers\n"
-        "                        for FILE's extension and start the one chosen; one of this\n"
-        "                        package runs, any other's command line is printed. With\n"
-        "                        --png the choice box is drawn headless and cancelled\n"
-        "\n"
-        "Pictures from the window (velora dialog ..., velora saver NAME [--config],\n"
-        "velora pickapp FILE):\n"
-        "  --screenshot FILE.png [--after MS]\n"
-        "                        once MS milliseconds have passed (1000 unless told) save\n"
-        "                        the window's pixels to FILE.png and end the run (status 0);\n"
-        "                        a dialog is cancelled, nothing is stored\n"
-        "\n"
-        "Options:\n"
-        "  --drive X=DIR         show host directory DIR as drive X: (repeatable);\n"
-        "                        C: is the current directory unless mapped here\n"
-        "  --windows-dir DIR     keep the Windows directory (WIN.INI ...) under DIR\n"
-        "                        (default: $XDG_STATE_HOME/velora or ~/.local/state/velora)\n"
-        "  --package-dir DIR     load the package's modules from DIR\n"
-        "  --headless            open no window, even where a display is available\n"
-        "  --help                show this text\n"
-        "  --version             show the version\n";
-    return text;
+    return nullptr;
 }
+
+bool is_help_request(const std::string& argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+// A folder option's value as an absolute path; nothing (with `error` filled) when it is empty or
+// the system cannot make it absolute.
+std::optional<std::filesystem::path> folder_value(const std::string& option,
+                                                  const std::string& value, std::string& error) {
+    if (value.empty()) {
+        error = option + " needs a folder, not an empty text";
+        return std::nullopt;
+    }
+    std::error_code failure;
+    std::filesystem::path folder = std::filesystem::absolute(value, failure);
+    if (failure) {
+        error = option + " " + shown_argument(value) + ": " + failure.message();
+        return std::nullopt;
+    }
+    return folder;
+}
+
+}  // namespace
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments,
                                      std::string& error) {
@@ -117,7 +101,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
     };
     for (; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
+        if (is_help_request(argument)) {
             options.action = Action::Help;
             return options;
         }
@@ -136,11 +120,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
             options.drives.push_back(drive);
         } else if (argument == "--windows-dir" || argument == "--package-dir") {
             std::optional<std::string> value = value_of(argument);
-            if (!value) {
+            std::optional<std::filesystem::path> folder =
+                value ? folder_value(argument, *value, error) : std::nullopt;
+            if (!folder) {
                 return std::nullopt;
             }
-            (argument == "--windows-dir" ? options.state_dir : options.package_dir) =
-                std::filesystem::absolute(*value);
+            (argument == "--windows-dir" ? options.state_dir : options.package_dir) = folder;
         } else if (argument.starts_with("-")) {
             error = "unknown option " + argument + " (see velora --help)";
             return std::nullopt;
@@ -152,22 +137,43 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         options.action = Action::CommandWindow;
         return options;
     }
-    if (std::optional<std::string> command = package_command(arguments[i])) {
-        options.action = Action::Command;
-        options.program = *command;
-        options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
+    std::vector<std::string> rest(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
+    if (arguments[i] == "help") {
+        if (rest.size() > 1) {
+            error = "help expects at most one command name";
+            return std::nullopt;
+        }
+        options.action = Action::Help;
+        options.program = rest.empty() ? "" : rest[0];
         return options;
     }
-    if (arguments[i] == "dialog" || arguments[i] == "saver" || arguments[i] == "pickapp") {
-        options.action = arguments[i] == "dialog"  ? Action::Dialog
-                         : arguments[i] == "saver" ? Action::Saver
-                                                   : Action::Pickapp;
-        options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
+    const PackageCommand* command = find_package_command(arguments[i]);
+    const Subcommand* subcommand = command ? nullptr : find_subcommand(arguments[i]);
+    if (command || subcommand) {
+        // A package command's tokens are its own, so only a first --help asks for its usage;
+        // the launcher's own subcommands take it anywhere.
+        bool help = command ? !rest.empty() && is_help_request(rest[0])
+                            : std::any_of(rest.begin(), rest.end(), is_help_request);
+        if (help) {
+            options.action = Action::Help;
+            options.program = command ? command->name : subcommand->name;
+            return options;
+        }
+        if (command) {
+            options.program = command->name;
+        }
+        options.action = command ? Action::Command : subcommand->action;
+        options.arguments = std::move(rest);
         return options;
     }
     if (arguments[i] != "exec") {
         error = "unknown command " + arguments[i] + " (see velora --help)";
         return std::nullopt;
+    }
+    if (i + 1 < arguments.size() && is_help_request(arguments[i + 1])) {
+        options.action = Action::Help;
+        options.program = "exec";
+        return options;
     }
     if (i + 1 >= arguments.size() || i + 3 < arguments.size()) {
         error = "exec expects a program name and at most one command tail";

@@ -11,7 +11,7 @@
 namespace launcher {
 
 enum class Action {
-    Help,
+    Help,  // the usage, of the command named in `program` when there is one
     Version,
     Exec,           // a program module with a raw command tail
     Command,        // one of the package's commands with its arguments
@@ -26,7 +26,8 @@ struct Options {
     std::vector<platform::DriveMapping> drives;  // C: is added for the current directory if absent
     std::optional<std::filesystem::path> state_dir;
     std::optional<std::filesystem::path> package_dir;
-    std::string program;  // Exec: the module's 8.3 file name; Command: the command's name
+    std::string program;  // Exec: the module's 8.3 file name; Command: the command's name;
+                          // Help: the command it is about, or empty
     std::string tail;     // Exec: its command tail, exactly as given
     std::vector<std::string>
         arguments;          // Command, Dialog, Saver, Pickapp: the arguments after it as given
@@ -35,7 +36,5 @@ struct Options {
 
 // Parses the arguments; on a mistake, fills `error` with one line for the user.
 std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error);
-
-std::string usage_text();
 
 }  // namespace launcher

@@ -7,6 +7,7 @@
 #include "kernel/modules/module_registry.h"
 #include "launcher/display_window.h"
 #include "launcher/interactive_run.h"
+#include "launcher/report.h"
 #include "launcher/session_setup.h"
 
 namespace launcher {
@@ -31,14 +32,12 @@ int run_program(const Options& options) {
     uint16_t dos_error = 0;
     std::optional<platform::LocatedFile> file = modules.locate(options.program, dos_error);
     if (!file) {
-        std::fprintf(stderr, "velora: no program %s in %s\n", options.program.c_str(),
-                     config.package_dir.c_str());
+        report("no program " + options.program + " in " + config.package_dir.string());
         return 1;
     }
     uint16_t started = modules.start_program({*file, options.tail, 1, {}});
     if (started < 32) {
-        std::fprintf(stderr, "velora: %s could not be started (error %u)\n",
-                     options.program.c_str(), started);
+        report(options.program + " could not be started (error " + std::to_string(started) + ")");
         return 1;
     }
     platform::Scheduler& scheduler = session.scheduler();

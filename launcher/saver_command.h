@@ -35,6 +35,9 @@ struct SaverOptions {
 std::optional<SaverOptions> parse_saver_options(const std::vector<std::string>& arguments,
                                                 std::string& error);
 
+// `velora help saver`: the options above, with examples.
+std::string saver_usage_text();
+
 // Its exit status: 0 on success, 1 when the run failed, 2 for mistakes in the options.
 int run_saver_command(const Options& options);
 

@@ -181,3 +181,49 @@ std::optional<SaverOptions> parse_saver_options(const std::vector<std::string>& 
 }
 
 }  // namespace launcher
+
+namespace launcher {
+
+std::string saver_usage_text() {
+    return "usage: velora saver\n"
+           "       velora saver NAME [--fullscreen] [--size WxH] [--depth 8|4|1|24]\n"
+           "                         [--desktop IMAGE.png] [--screenshot FILE.png [--after MS]]\n"
+           "       velora saver NAME --png OUT.png [--seconds S | --frames N] [--every K]\n"
+           "                         [--seed N] [--size WxH] [--depth 8|4|1|24] [--desktop "
+           "IMAGE.png]\n"
+           "       velora saver NAME --gif OUT.gif [the --png run's options]\n"
+           "       velora saver NAME --config [--png FILE | --screenshot FILE.png [--after MS]]\n"
+           "\n"
+           "Without a NAME, lists the screen-saver modules with their titles and whether each\n"
+           "is enabled. NAME is a module such as fade or FADE.SAV.\n"
+           "\n"
+           "  (no --png)      run the screen saver in a window of the screen's size (640x480\n"
+           "                  unless --size says otherwise) on the real clock, from the picture\n"
+           "                  given (else the desktop's colour), until a key, a click, a mouse\n"
+           "                  move or closing the window; a module that stops by itself leaves\n"
+           "                  its last picture up until then\n"
+           "  --fullscreen    cover the monitor with the screen, scaled to fit with its\n"
+           "                  proportions kept\n"
+           "  --depth D       colours of the screen: 8 (256, the default), 4 (16), 1 (2), 24\n"
+           "  --png OUT.png   run without a display on the virtual clock (1 ms per continue\n"
+           "                  call; 10 s unless --seconds or --frames) and write the last frame;\n"
+           "                  --every K also writes every K-th call's frame (OUT-0001.png ...);\n"
+           "                  --seed N starts the run at tick count N, so a run replays exactly\n"
+           "  --gif OUT.gif   the same run as an animated GIF: a frame every 40 ms of virtual\n"
+           "                  time (fewer past 900 kB a second), or every K calls with --every K\n"
+           "  --config        the module's settings dialog; OK stores the settings in WIN.INI\n"
+           "                  (section Idle Visions); with --png it is drawn headless instead\n"
+           "  --screenshot FILE.png [--after MS]\n"
+           "                  once MS milliseconds have passed (1000 unless told), save the\n"
+           "                  window's pixels to FILE.png and end the run with status 0\n"
+           "\n"
+           "Examples:\n"
+           "  velora saver\n"
+           "  velora saver fade --png fade.png --seed 1\n"
+           "  velora saver wall --gif wall.gif --seconds 5\n"
+           "  velora saver worms --fullscreen\n"
+           "  velora saver worms --config\n"
+           "  velora saver worms --screenshot w.png --after 2000\n";
+}
+
+}  // namespace launcher

@@ -17,11 +17,15 @@ std::filesystem::path default_state_dir() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "state" / "velora";
 }
 
-// The modules are built next to the launcher: build/bin/velora and build/package/.
+// The modules are built next to the launcher (build/bin/velora and build/package/) and installed
+// beside its library (PREFIX/bin/velora and PREFIX/lib/velora/package/).
 std::filesystem::path default_package_dir() {
     std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return self.parent_path().parent_path() / "package";
+    std::filesystem::path prefix =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+    std::filesystem::path built = prefix / "package";
+    return std::filesystem::is_directory(built, error) ? built
+                                                       : prefix / VELORA_INSTALL_LIBDIR / "package";
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ TEST(LauncherOptionsTest, MistakesGiveOneClearLine) {
         {{"frob"}, "unknown command frob"},
         {{"exec"}, "exec expects a program name"},
         {{"--windows-dir"}, "--windows-dir needs a value"},
+        {{"--windows-dir", ""}, "--windows-dir needs a folder"},
+        {{"--package-dir", ""}, "--package-dir needs a folder"},
+        {{"--drive", "D=/" + std::string(5000, 'x')}, "File name too long"},
+        {{"help", "a", "b"}, "help expects at most one command name"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -80,6 +84,46 @@ TEST(LauncherOptionsTest, APackageCommandTakesEveryTokenAfterItAsItsOwn) {
     EXPECT_EQ(options->action, Action::Command);
     EXPECT_EQ(options->program, "gothic");
     EXPECT_EQ(options->arguments, (std::vector<std::string>{"-60", "--help", "Hello"}));
+}
+
+}  // namespace
+}  // namespace launcher
+
+namespace launcher {
+namespace {
+
+TEST(LauncherOptionsTest, HelpIsAskedForInEveryUsualWay) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* topic;
+    };
+    const Case cases[] = {
+        {{"--help"}, ""},
+        {{"-h"}, ""},
+        {{"help"}, ""},
+        {{"help", "gothic"}, "gothic"},
+        {{"GOTHIC", "--help"}, "gothic"},
+        {{"samefile", "-h"}, "samefile"},
+        {{"saver", "--help"}, "saver"},
+        {{"saver", "fade", "-h"}, "saver"},
+        {{"dialog", "-h"}, "dialog"},
+        {{"exec", "--help"}, "exec"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::optional<Options> options = parse_options(c.arguments, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->action, Action::Help) << c.arguments.front();
+        EXPECT_EQ(options->program, c.topic) << c.arguments.front();
+    }
+}
+
+TEST(LauncherOptionsTest, CommandArgumentsPassAsTyped) {
+    std::string error;
+    std::optional<Options> options = parse_options({"bigtext", "-#", "1/2"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->action, Action::Command);
+    EXPECT_EQ(options->arguments, (std::vector<std::string>{"-#", "1/2"}));
 }
 
 }  // namespace

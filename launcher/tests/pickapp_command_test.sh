@@ -3,7 +3,9 @@
 # the command line of a chosen program that is not one of this package, the mistakes.
 # usage: pickapp_command_test.sh VELORA
 velora=$1
-. "$(dirname "$0")/command_test_kit.sh"
+. "$(dirname "$0")/shell_test_kit.sh"
+mkdir "$work/c"
+cd "$work/c" || exit 1
 
 # associate LINES...: WIN.INI's [Multiple Extensions] holds exactly these lines.
 associate() {
@@ -29,4 +31,4 @@ expect 2 '' '' -- "$velora" pickapp docs/README.TXT --png a.png --screenshot b.p
 expect 2 '' 'velora: pickapp expects the file' -- "$velora" pickapp
 
 [ "$failures" -eq 0 ] && echo "pickapp command: all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace velora_host {
@@ -31,5 +32,11 @@ void for_each_run(std::string_view bytes, OnText on_text, OnColour on_colour) {
         on_text(bytes.substr(start));
     }
 }
+
+// Text from files, archives or the command line made safe for a terminal: every control byte
+// (C0, DEL, C1, and C1 controls encoded as UTF-8) becomes "?" so that it cannot move the cursor,
+// retitle the window or start an escape sequence. Line feeds and tabs stay where asked.
+enum class LineBreaks { Keep, Replace };
+std::string terminal_safe(std::string_view text, LineBreaks breaks = LineBreaks::Replace);
 
 }  // namespace velora_host

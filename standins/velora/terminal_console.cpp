@@ -1,32 +1,20 @@
 #include "standins/velora/terminal_console.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
+#include "hostlink/wire.h"
 #include "standins/velora/console_text.h"
+#include "standins/velora/stdin_reader.h"
+#include "standins/velora/terminal_signals.h"
 
 namespace velora_host {
 
 namespace {
-
-std::atomic<bool> g_interrupted{false};
-
-// The first Ctrl+C asks the host to end the command at its next request; a second one, while
-// the first is still pending, ends the whole session the ordinary way.
-void on_interrupt(int) {
-    if (g_interrupted.exchange(true)) {
-        std::signal(SIGINT, SIG_DFL);
-        std::raise(SIGINT);
-    }
-}
 
 // ANSI colours of the slots: names cyan, numbers yellow, dates green, times magenta, labels
 // bold, plain text the terminal's own.
@@ -52,6 +40,7 @@ const char* ansi_of(int slot) {
 }
 
 constexpr int BAR_WIDTH = 40;
+constexpr char CTRL_C = 3;
 
 // Raw mode for one key: no echo, no line editing, Ctrl+C arrives as the byte 3.
 class RawTerminal {
@@ -84,20 +73,27 @@ TerminalConsole::TerminalConsole() {
     const char* no_colour = std::getenv("NO_COLOR");
     colour_ = isatty(STDOUT_FILENO) && !(no_colour && *no_colour);
     progress_bar_ = isatty(STDERR_FILENO);
-    g_interrupted = false;
-    std::signal(SIGINT, on_interrupt);
+    keyboard_ = isatty(STDIN_FILENO);
+    // A line shows as soon as it is complete, also through a pipe: a long command's output is
+    // its progress.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    terminal_signals::install();
 }
 
 TerminalConsole::~TerminalConsole() {
     show_colour(0);
     std::fflush(stdout);
-    std::signal(SIGINT, SIG_DFL);
+    terminal_signals::restore();
 }
 
 void TerminalConsole::print(std::string_view bytes) {
     clear_progress();
     for_each_run(
-        bytes, [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); },
+        bytes,
+        [](std::string_view text) {
+            std::string shown = terminal_safe(text, LineBreaks::Keep);
+            std::fwrite(shown.data(), 1, shown.size(), stdout);
+        },
         [this](int slot) { show_colour(slot); });
 }
 
@@ -114,7 +110,7 @@ void TerminalConsole::error(std::string_view text) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.pop_back();
     }
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", terminal_safe(line).c_str());
 }
 
 void TerminalConsole::set_mode(int /*mode*/) {
@@ -171,19 +167,50 @@ void TerminalConsole::clear_progress() {
     }
 }
 
+// At a keyboard a key is one byte read raw; from a pipe or file it is the first character of the
+// next line (an empty line is the Enter key), so that the line's end is not taken as a key.
 int16_t TerminalConsole::read_key() {
     clear_progress();
     std::fflush(stdout);
+    if (!keyboard_) {
+        std::optional<std::string> line = next_line();
+        if (!line) {
+            end_cancelled_line();
+            return -1;
+        }
+        return line->empty() ? int16_t('\r')
+                             : static_cast<int16_t>(static_cast<unsigned char>((*line)[0]));
+    }
     RawTerminal raw;
-    std::optional<char> byte = read_byte();
+    std::optional<char> byte = read_stdin_byte();
+    if (byte == CTRL_C) {
+        terminal_signals::interrupt_typed();
+    }
+    if (!byte || byte == CTRL_C) {
+        end_cancelled_line();
+    }
     return byte ? static_cast<int16_t>(static_cast<unsigned char>(*byte)) : int16_t(-1);
 }
 
 std::optional<std::string> TerminalConsole::read_line() {
     clear_progress();
     std::fflush(stdout);
+    std::optional<std::string> line = next_line();
+    if (!line) {
+        end_cancelled_line();
+    }
+    return line;
+}
+
+// The command's prompt stays on a line of its own when no answer came.
+void TerminalConsole::end_cancelled_line() {
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::optional<std::string> TerminalConsole::next_line() {
     std::string line;
-    for (std::optional<char> byte = read_byte(); byte; byte = read_byte()) {
+    for (std::optional<char> byte = read_stdin_byte(); byte; byte = read_stdin_byte()) {
         if (*byte == '\n') {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
@@ -192,54 +219,44 @@ std::optional<std::string> TerminalConsole::read_line() {
         }
         line += *byte;
     }
-    return line.empty() || g_interrupted ? std::nullopt : std::optional<std::string>(line);
+    return line.empty() || terminal_signals::pending() ? std::nullopt
+                                                       : std::optional<std::string>(line);
 }
 
-// Reads stdin itself rather than through a stream, waiting in short slices so that a Ctrl+C
-// (caught on whichever thread) ends the wait; nothing at the end of input or after Ctrl+C.
-std::optional<char> TerminalConsole::read_byte() {
-    for (;;) {
-        if (g_interrupted) {
-            return std::nullopt;
-        }
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, 100) <= 0) {
-            continue;
-        }
-        char byte = 0;
-        ssize_t got = ::read(STDIN_FILENO, &byte, 1);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        return got == 1 ? std::optional<char>(byte) : std::nullopt;
+std::optional<std::string> TerminalConsole::read_command_line(
+    std::string_view prompt, const std::filesystem::path& history_file) {
+    clear_progress();
+    if (!keyboard_) {
+        std::fflush(stdout);
+        return next_line();
     }
+    if (!editor_) {
+        editor_ = std::make_unique<LineEditor>(history_file);
+    }
+    return editor_->read(terminal_safe(prompt));
 }
 
 std::string TerminalConsole::display_name(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || is_colour_byte(byte)) {
-            c = '?';
-        }
+    return terminal_safe(text);
+}
+
+// A signal ends the command at its next request, which is served and answered with
+// REPLY_TERMINATE alone: the command then runs its exit handler, whose requests are answered
+// as usual. Those requests (17, 13, 50) never take the signal: a command already in its exit
+// handler waits for REPLY_DONE and would ignore a terminate.
+Reaction TerminalConsole::react(uint16_t code, std::string_view /*payload*/) {
+    if (code == REQ_PROGRESS_END || code == REQ_MODE0 || code == REQ_EXIT) {
+        return Reaction::Answer;
     }
-    return shown;
-}
-
-bool TerminalConsole::take_interrupt() {
-    return g_interrupted.exchange(false);
-}
-
-Reaction TerminalConsole::react(uint16_t /*code*/, std::string_view /*payload*/) {
-    // The command still gets REPLY_DONE: its exit requests must be answered too.
-    return take_interrupt() ? Reaction::TerminateThenDone : Reaction::Answer;
+    return terminal_signals::take() != 0 ? Reaction::Terminate : Reaction::Answer;
 }
 
 void TerminalConsole::protocol_error(std::string_view what) {
-    std::fprintf(stderr, "velora: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::fprintf(stderr, "velora: %s\n", terminal_safe(what).c_str());
 }
 
 void TerminalConsole::command_exited(int16_t /*code*/) {
+    terminal_signals::command_over();
     clear_progress();
     show_colour(0);
     std::fflush(stdout);

@@ -14,27 +14,31 @@ namespace {
 
 // The loader knows a shared object by its path: every load goes through a copy under a name
 // never used before in this process, so it shares nothing with other loads of the same file.
-// The copy is unlinked as soon as it is mapped.
+// The copy and its own temporary folder are removed as soon as it is mapped, so that a session
+// leaves nothing behind in the temporary directory, however it ends.
 class PrivateCopy {
   public:
     PrivateCopy(const std::filesystem::path& file, std::string& error) {
         static std::atomic<uint64_t> counter{0};
         std::error_code failure;
-        std::filesystem::path folder = copies_folder(failure);
-        if (failure) {
-            error = "cannot create a folder for module copies: " + failure.message();
+        std::filesystem::path temporary = std::filesystem::temp_directory_path(failure);
+        std::string pattern = (temporary / "velora-modules-XXXXXX").string();
+        if (failure || !mkdtemp(pattern.data())) {
+            error = "cannot create a folder for module copies in the temporary directory " +
+                    temporary.string() + " (see TMPDIR)";
             return;
         }
-        path_ = folder / (std::to_string(++counter) + "-" + file.filename().string());
+        folder_ = pattern;
+        path_ = folder_ / (std::to_string(++counter) + "-" + file.filename().string());
         if (!std::filesystem::copy_file(file, path_, failure)) {
             error = "cannot copy " + file.string() + ": " + failure.message();
             path_.clear();
         }
     }
     ~PrivateCopy() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(path_, ignored);
+        std::error_code ignored;
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_, ignored);
         }
     }
     PrivateCopy(const PrivateCopy&) = delete;
@@ -42,19 +46,7 @@ class PrivateCopy {
     const std::filesystem::path& path() const { return path_; }
 
   private:
-    static std::filesystem::path copies_folder(std::error_code& failure) {
-        static const std::filesystem::path folder = [] {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "velora-modules-XXXXXX").string();
-            return mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
-                                           : std::filesystem::path();
-        }();
-        if (folder.empty()) {
-            failure = std::make_error_code(std::errc::permission_denied);
-        }
-        return folder;
-    }
-
+    std::filesystem::path folder_;
     std::filesystem::path path_;
 };
 

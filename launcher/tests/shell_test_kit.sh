@@ -1,11 +1,12 @@
-# Sourced by the tests that run `velora` as a person does from a Linux shell: a fresh working
-# folder (the current directory, drive C:) with its own state folder, and the checks.
-# Expects $velora to name the command.
-set -u
+# Sourced by the launcher's shell tests, which run `velora` as a person does from a Linux shell:
+# a scratch folder $work removed at the end, with the session's state and temporary files inside
+# it, `fail` to count failures and `expect` to check a run. A test ends with `finish`, whose
+# status says whether anything failed.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_STATE_HOME="$work/state"
-cd "$work" || exit 1
+export TMPDIR="$work/tmp"
+mkdir "$TMPDIR"
 failures=0
 
 fail() {
@@ -24,4 +25,8 @@ expect() {
         fail "$* printed: $(cat "$work/out")"
     [ -z "$err_pattern" ] || grep -q -- "$err_pattern" "$work/err" ||
         fail "$* reported: $(cat "$work/err")"
+}
+
+finish() {
+    [ "$failures" -eq 0 ]
 }
