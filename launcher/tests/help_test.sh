@@ -14,6 +14,9 @@ printf 'a\nb\n' >notes.txt
 printf 'r\n' >../elsewhere/readme.txt
 printf 'n\n' >../backup/notes.txt
 tar -cf archive.tar notes.txt
+mkdir -p "$XDG_STATE_HOME/velora/WINDOWS"
+printf '[Multiple Extensions]\r\nTXT1=viewer.exe ^.txt\r\nTXT2=editor.exe ^.txt\r\n' \
+    >"$XDG_STATE_HOME/velora/WINDOWS/WIN.INI"
 
 for command in tocrlf tolf samefile unbundle almanac bigtext gothic exec dialog saver pickapp; do
     velora help "$command" >help.txt 2>&1 || fail "velora help $command: $(cat help.txt)"
