@@ -69,15 +69,18 @@ TEST_F(StopAtFailingFileTest, UndeletableSourceKeepsTheConvertedTextInTheTempora
     EXPECT_EQ(file_text("TEMP.TMP"), std::string(5000, 'b') + "\r\n");
 }
 
-TEST_F(StopAtFailingFileTest, FailedRenameKeepsTheConvertedTextInTheTemporaryFile) {
+// The source goes only by the rename that puts the converted file in its place, so a rename
+// that fails leaves it whole under its name.
+TEST_F(StopAtFailingFileTest, FailedRenameKeepsTheSourceAndTheConvertedTextInTheTemporaryFile) {
     console.mark_display_names = true;
     faults().fail(FaultKind::Rename, "C:\\TEMP.TMP", DosError::AccessDenied);
     EXPECT_EQ(run("tocrlf b.txt"), 1);
     EXPECT_EQ(console.errors(),
-              Errors{"Unable to rename <C:\\TEMP.TMP> to <C:\\B.TXT>: the converted file keeps "
-                     "its temporary name"});
+              Errors{"Unable to replace <C:\\B.TXT>: it is unchanged, and the converted file is "
+                     "<C:\\TEMP.TMP>"});
+    EXPECT_TRUE(b_untouched());
     EXPECT_EQ(file_text("TEMP.TMP"), std::string(5000, 'b') + "\r\n");
-    EXPECT_EQ(files_on_c(), (Names{"A.TXT", "C.TXT", "TEMP.TMP"}));
+    EXPECT_EQ(files_on_c(), (Names{"A.TXT", "B.TXT", "C.TXT", "TEMP.TMP"}));
 }
 
 TEST_F(StopAtFailingFileTest, EndedByTheHostBetweenFilesLeavesNoTemporaryFile) {

@@ -114,13 +114,17 @@ TEST_F(UnbundleBadArchiveTest, MembersWithoutAUsablePathAreSkipped) {
     put_file("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/X.TAR",
              tar_member({"averylongdir/anotherlongdir/yetanotherdir/file.txt", "deep"}) +
                  tar_member(long_name_entry(many_folders)) + tar_member({"dir0/dir1", "deeper"}) +
-                 tar_member({"..", "dots"}) + tar_member({"kept.txt", "kept"}) + tar_end());
+                 tar_member({"..", "dots"}) + tar_member({"ffffffff/gggggggg/hh/x", "folder"}) +
+                 tar_member({"kept.txt", "kept"}) + tar_end());
     EXPECT_EQ(run("unbundle x.tar"), 1);
     EXPECT_EQ(console.errors(),
               (std::vector<std::string>{"Member skipped, its path is too long: "
                                         "averylongdir/anotherlongdir/yetanotherdir/file.txt",
                                         "Member skipped, its path is too long: " + many_folders,
-                                        "Member skipped, it has no file name: .."}));
+                                        "Member skipped, it has no file name: ..",
+                                        // 71 characters, but a folder part of 66.
+                                        "Member skipped, its path is too long: "
+                                        "ffffffff/gggggggg/hh/x"}));
     EXPECT_EQ(file_text("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/KEPT.TXT"), "kept");
     EXPECT_NE(console.transcript().find("{4}     1 {7}file(s) unpacked"), std::string::npos);
 }

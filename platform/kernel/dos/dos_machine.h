@@ -77,6 +77,8 @@ class DosMachine final : public TaskObserver {
     DosError set_file_stamp(int handle, DosStamp stamp);
     DosError remove(std::string_view path);
     DosError rename(std::string_view from, std::string_view to);
+    // `from` flushed and renamed over the file `to`, which keeps its owner, mode and link.
+    DosError replace_file(std::string_view from, std::string_view to);
     DosResult<uint8_t> attributes(std::string_view path);
     DosError set_attributes(std::string_view path, uint8_t attributes);
 
