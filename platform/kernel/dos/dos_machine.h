@@ -15,6 +15,7 @@
 #include "kernel/dos/drive_table.h"
 #include "kernel/dos/fault_plan.h"
 #include "kernel/dos/host_mode.h"
+#include "kernel/dos/read_ahead.h"
 
 namespace platform {
 
@@ -168,6 +169,7 @@ class DosMachine final : public TaskObserver {
     DirectoryIndex index_;
     AttributeStore attributes_;
     FaultPlan faults_;
+    ContentVersions versions_;
     std::map<TaskId, DosTaskState> tasks_;
     CriticalErrorHandler critical_handler_;
     std::vector<CriticalErrorRecord> critical_log_;

@@ -31,6 +31,16 @@ DosResult<uint32_t> DosMachine::read(int handle, std::span<std::byte> buffer) {
     if (!buffer.empty() && reaches(fault, file->position, buffer.size())) {
         return fault->error;
     }
+    if (file->access == FileAccess::Read && buffer.size() < ReadAhead::block_size) {
+        uint64_t version = versions_.version(file->id);
+        if (!file->ahead.holds(file->position, buffer.size(), version) &&
+            !file->ahead.fill(file->host.fd(), file->position, version)) {
+            return DosError::ReadFault;
+        }
+        size_t served = file->ahead.copy(file->position, buffer);
+        file->position += served;
+        return static_cast<uint32_t>(served);
+    }
     size_t done = 0;
     while (done < buffer.size()) {
         ssize_t got = ::pread(file->host.fd(), buffer.data() + done, buffer.size() - done,
@@ -94,6 +104,7 @@ DosResult<uint32_t> DosMachine::write(int handle, std::span<const std::byte> dat
     // full disk) and for a cut; an ordinary write costs no status call.
     bool counts_space = drive->disk || faults_.disk_budget(drive->settings.letter);
     uint64_t size = counts_space || data.empty() ? host_file_size(file->host.fd()) : 0;
+    versions_.changed(file->id);
     if (data.empty()) {
         if (::ftruncate(file->host.fd(), static_cast<off_t>(file->position)) != 0) {
             return DosError::WriteFault;
