@@ -18,6 +18,11 @@ static const char MSG_FILE_NOT_FOUND[] = "Path or file name not found";
 static const char MSG_CANNOT_CREATE[] = "Unable to create file";
 static const char MSG_READ_ERROR[] = "Read error";
 static const char MSG_DISK_FULL[] = "Insufficient disk space";
+static const char MSG_TOO_LARGE[] = "File too large: a DOS file cannot pass 4 GB";
+
+// A DOS file's length and position are 32 bits: the largest file holds 4 GB less one byte, and
+// a host file that is larger shows that length too.
+static const uint64_t DOS_FILE_LIMIT = 0xFFFFFFFF;
 
 static const int16_t DOS_FILE_EXISTS = 80;
 static const int temporary_names = 1000;
@@ -58,6 +63,7 @@ static const char* copy_converted(int source, int target, const LineEndConversio
                                   char* buffer) {
     char* chunk = buffer + conversion->buffer_size - LINE_END_CHUNK;
     char previous = 0;
+    uint64_t total = 0;
     UINT length;
     do {
         if (dos_read(source, chunk, LINE_END_CHUNK, &length) != 0) {
@@ -67,8 +73,9 @@ static const char* copy_converted(int source, int target, const LineEndConversio
         UINT converted = conversion->transform(buffer, chunk, length, previous);
         UINT written;
         if (dos_write(target, buffer, converted, &written) != 0 || written != converted) {
-            return MSG_DISK_FULL;
+            return total + written >= DOS_FILE_LIMIT ? MSG_TOO_LARGE : MSG_DISK_FULL;
         }
+        total += written;
         previous = last;
     } while (length == LINE_END_CHUNK);
     return nullptr;
@@ -104,6 +111,12 @@ int16_t convert_file(const char* path, const LineEndConversion* conversion, char
     int source;
     if (dos_open(path, DOS_O_RDONLY, &source) != 0) {
         host_error(MSG_FILE_NOT_FOUND);
+        return 1;
+    }
+    DWORD length = 0;
+    if (dos_filelength(source, &length) != 0 || length >= DOS_FILE_LIMIT) {
+        dos_close(source);
+        host_error(length >= DOS_FILE_LIMIT ? MSG_TOO_LARGE : MSG_FILE_NOT_FOUND);
         return 1;
     }
     char temporary[path_size];
