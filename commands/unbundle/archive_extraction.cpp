@@ -160,7 +160,8 @@ void extract_archive(TarArchive* archive) {
     int found;
     while ((found = read_member(archive, &member)) > 0) {
         if (!extract_member(archive, &member, &files)) {
-            return;
+            found = archive->out_of_reach ? 0 : -1;
+            break;
         }
     }
     if (found == 0) {

@@ -39,6 +39,43 @@ int32_t parse_octal(const char* field, int length) {
     return static_cast<int32_t>(value);
 }
 
+int64_t parse_size_field(const char* field, int length) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(field);
+    if (bytes[0] == 0x80) {
+        uint64_t value = 0;
+        for (int i = 1; i < length; ++i) {
+            if (value >> 55 != 0) {
+                return -1;
+            }
+            value = value << 8 | bytes[i];
+        }
+        return value > INT64_MAX ? -1 : static_cast<int64_t>(value);
+    }
+    while (length > 0 && is_white_space(*field)) {
+        ++field;
+        --length;
+    }
+    if (length == 0) {
+        return -1;
+    }
+    // Twelve octal digits take 36 bits at most.
+    int64_t value = 0;
+    while (length > 0 && *field >= '0' && *field <= '7') {
+        value = value * 8 + (*field - '0');
+        ++field;
+        --length;
+    }
+    if (length > 0 && *field != '\0' && !is_white_space(*field)) {
+        return -1;
+    }
+    return value;
+}
+
+void set_member_size(TarMember* member, int64_t size) {
+    member->full_size = size;
+    member->size = size >= 0 && size <= INT32_MAX ? static_cast<int32_t>(size) : -1;
+}
+
 // A text field that fills its whole width has no NUL of its own; the text is appended at `to`
 // and its length returned.
 static int append_text_field(char* to, const char* field, int width) {
@@ -64,7 +101,7 @@ void decode_header(const char* header, TarMember* member) {
     decode_name(header, member->name);
     append_text_field(member->link_target, header + LINK_OFFSET, TAR_NAME_LENGTH);
     member->type_flag = header[TYPE_OFFSET];
-    member->size = parse_octal(header + SIZE_OFFSET, NUMBER_LENGTH);
+    set_member_size(member, parse_size_field(header + SIZE_OFFSET, NUMBER_LENGTH));
     member->time = parse_octal(header + TIME_OFFSET, NUMBER_LENGTH);
 }
 

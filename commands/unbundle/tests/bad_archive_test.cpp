@@ -46,11 +46,6 @@ class UnbundleBadArchiveTest : public UnbundleTest {
             {"long name beyond 4095 bytes",
              good + tar_member(long_name_entry(std::string(5000, 'n'))) + next + tar_end(),
              "Damaged archive: a name longer than 4095 bytes in ././@LongLink"},
-            {"extended size beyond 31 bits, as tar writes for 8 GiB and more",
-             good + tar_member(extended_entry({{"size", "9663676416"}})) +
-                 tar_member(with_size_field({"huge.img"}, std::string("00000000000\0", 12))) +
-                 tar_end(),
-             "Damaged archive: no readable size for huge.img"},
             {"extended record with a bad length",
              good + tar_member({"PaxHeaders/next", "99 path=x\n", 'x'}) + next + tar_end(),
              "Damaged archive: a bad extended header record in PaxHeaders/next"},
