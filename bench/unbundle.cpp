@@ -5,12 +5,12 @@
 // most 1.2).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "command_session.h"
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "standins/velora/host_shell.h"
@@ -48,7 +48,8 @@ void write_archive(const fs::path& folder, const fs::path& archive) {
 
 class ExtractionSession {
   public:
-    ExtractionSession() : session_(config()), shell_(session_.scheduler(), console_) {
+    ExtractionSession()
+        : session_(command_session_config(folder_.path())), shell_(session_.scheduler(), console_) {
         session_.scheduler().run_until_idle();
         write_archive(folder_.path(), folder_.path() / "c/BIG.TAR");
     }
@@ -75,29 +76,11 @@ class ExtractionSession {
     uintmax_t archive_size() const { return fs::file_size(folder_.path() / "c/BIG.TAR"); }
 
   private:
-    platform::SessionConfig config() {
-        fs::create_directories(folder_.path() / "c");
-        platform::SessionConfig config;
-        config.drives.push_back({'C', folder_.path() / "c", platform::DriveType::Fixed});
-        config.state_dir = folder_.path();
-        config.package_dir = VELORA_PACKAGE_DIR;
-        config.clock = platform::ClockMode::Real;
-        config.environment = {"PATH=Z:\\"};
-        return config;
-    }
-
     platform::testing::TempFolder folder_;
     platform::Session session_;
     velora_host::ScriptedConsole console_;
     velora_host::HostShell shell_;
 };
-
-template <typename Work>
-double seconds_of(Work work, bool& ok) {
-    auto start = std::chrono::steady_clock::now();
-    ok = work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_ExtractArchive(benchmark::State& state) {
     ExtractionSession session;
