@@ -1,6 +1,7 @@
 // An archive of a real tree of this machine, made by the system's tar at test time, extracted to
 // its end: the C++ library headers, whose names hold "+" and other characters that DOS names
-// cannot, fold together in 8.3 form, and nest deeper than DOS folders may.
+// cannot, fold together in 8.3 form, and nest deeper than DOS folders may. A slow test: about a
+// second (two under the sanitizers) for some 800 members and 13 MB.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
