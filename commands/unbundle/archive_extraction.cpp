@@ -15,6 +15,7 @@ static const int MAX_FOLDER_LENGTH = 64;
 static const int DOS_PATH_NOT_FOUND = 3;
 static const int DOS_TOO_MANY_OPEN_FILES = 4;
 static const int DOS_ACCESS_DENIED = 5;
+static const int DOS_FILE_EXISTS = 80;
 
 // The member's path below the current directory as a full path; 0 when it does not fit, as a
 // whole or in its folder part (between the drive and the last backslash).
@@ -83,6 +84,8 @@ static const char* creation_failure(int error) {
             return "the drive refuses it";
         case DOS_TOO_MANY_OPEN_FILES:
             return "too many files are open";
+        case DOS_FILE_EXISTS:
+            return "a folder has its name";
         default:
             return "the drive cannot create it";
     }

@@ -82,7 +82,10 @@ OutputOpening open_output_file(const char* path, int32_t size, const char* archi
     host_printf("%c%s %c%9ld%c", 0x82, host_display_name(pad_name_83(path)), 0x84,
                 static_cast<long>(size), 0x88);
     *error = dos_creatnew(path, DOS_A_NORMAL, handle);
-    if (*error != 0 && *error != DOS_FILE_EXISTS) {
+    unsigned attributes = 0;
+    int is_folder = *error == DOS_FILE_EXISTS && dos_getfileattr(path, &attributes) == 0 &&
+                    (attributes & DOS_A_SUBDIR);
+    if ((*error != 0 && *error != DOS_FILE_EXISTS) || is_folder) {
         host_putch('\n');
         return OUTPUT_NOT_CREATED;
     }

@@ -9,7 +9,8 @@ enum OutputOpening {
     OUTPUT_STOPPED = 0,
     OUTPUT_OPENED = 1,
     // The file does not exist and cannot be created (its folder is missing, the drive refuses
-    // the name): nothing is asked, the line is ended, and the DOS error is handed back.
+    // the name), or a folder has its name: nothing is asked, the line is ended, and the DOS
+    // error is handed back (80 for the folder).
     OUTPUT_NOT_CREATED = 2,
 };
 

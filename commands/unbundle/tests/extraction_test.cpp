@@ -71,6 +71,20 @@ TEST_F(UnbundleExtractionTest, CreatesOneMissingParentButNotTwoAndGoesOn) {
               "{4}     2 {7}file(s) unpacked in {2}C:\\\n");
 }
 
+// "python3-dev" (a link) next to the folder "python3-httplib2/": both are PYTHON3- in 8.3 form.
+TEST_F(UnbundleExtractionTest, AFileWhoseNameAFolderHoldsIsReportedAndTheExtractionGoesOn) {
+    put_file("BOX.TAR", tar_member({"python3-httplib2/", "", '5'}) +
+                            tar_member({"python3-dev", "", '2', 0, "python3"}) +
+                            tar_member({"after.txt", "after"}) + tar_end());
+    EXPECT_EQ(run("unbundle box.tar"), 1);
+    EXPECT_EQ(
+        console.errors(),
+        (std::vector<std::string>{"Unable to create file, a folder has its name: python3-dev"}));
+    EXPECT_TRUE(std::filesystem::is_directory(drive_c() / "PYTHON3-"));
+    EXPECT_EQ(file_text("AFTER.TXT"), "after");
+    EXPECT_NE(console.transcript().find("{4}     1 {7}file(s) unpacked"), std::string::npos);
+}
+
 TEST_F(UnbundleExtractionTest, LinkMembersBecomeFilesOfTheirSize) {
     put_file("BOX.TAR", tar_member({"target", "data"}) +
                             tar_member({"soft", "", '2', 0, "target"}) +
