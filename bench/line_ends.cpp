@@ -7,11 +7,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "command_session.h"
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 #include "standins/velora/host_shell.h"
@@ -41,7 +41,8 @@ void write_text(const std::filesystem::path& path, const char* line_end) {
 // converts, and the reference tool converts a copy beside the drive.
 class ConversionSession {
   public:
-    ConversionSession() : session_(config()), shell_(session_.scheduler(), console_) {
+    ConversionSession()
+        : session_(command_session_config(folder_.path())), shell_(session_.scheduler(), console_) {
         session_.scheduler().run_until_idle();
         write_text(folder_.path() / "lf.txt", "\n");
         write_text(folder_.path() / "crlf.txt", "\r\n");
@@ -76,29 +77,11 @@ class ConversionSession {
     }
 
   private:
-    platform::SessionConfig config() {
-        std::filesystem::create_directories(folder_.path() / "c");
-        platform::SessionConfig config;
-        config.drives.push_back({'C', folder_.path() / "c", platform::DriveType::Fixed});
-        config.state_dir = folder_.path();
-        config.package_dir = VELORA_PACKAGE_DIR;
-        config.clock = platform::ClockMode::Real;
-        config.environment = {"PATH=Z:\\"};
-        return config;
-    }
-
     platform::testing::TempFolder folder_;
     platform::Session session_;
     velora_host::ScriptedConsole console_;
     velora_host::HostShell shell_;
 };
-
-template <typename Work>
-double seconds_of(Work work, bool& ok) {
-    auto start = std::chrono::steady_clock::now();
-    ok = work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_ConvertLineEnds(benchmark::State& state, const char* source, const char* program,
                         const char* reference) {

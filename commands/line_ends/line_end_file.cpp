@@ -1,19 +1,28 @@
 // One file's conversion: the source is copied through the transformation into a temporary file
-// in its folder, and the temporary file then takes the source's place.
+// in its folder, flushed, and renamed over the source in one step, so that the source's name
+// always holds either the old text or the converted one. The converted file keeps the source's
+// owner, group and mode, and a source reached through a symbolic link keeps the link.
 //
 // The temporary file gets a name that nothing in the folder has yet (TEMP.TMP, else TEMP1.TMP,
 // TEMP2.TMP, ...), so no file of the user's is ever truncated, the source itself included. A
 // read or write failure removes the temporary file and leaves the source as it was. When the
-// source cannot be deleted or the temporary file cannot be renamed, the converted text stays in
-// the temporary file and the message says where.
+// source cannot be replaced, the converted text stays in the temporary file and the message says
+// where.
 #include "commands/line_ends/line_end_file.h"
 
 #include <cstdio>
+
+#include "win16/dos_replace.h"
 
 static const char MSG_FILE_NOT_FOUND[] = "Path or file name not found";
 static const char MSG_CANNOT_CREATE[] = "Unable to create file";
 static const char MSG_READ_ERROR[] = "Read error";
 static const char MSG_DISK_FULL[] = "Insufficient disk space";
+static const char MSG_TOO_LARGE[] = "File too large: a DOS file cannot pass 4 GB";
+
+// A DOS file's length and position are 32 bits: the largest file holds 4 GB less one byte, and
+// a host file that is larger shows that length too.
+static const uint64_t DOS_FILE_LIMIT = 0xFFFFFFFF;
 
 static const int16_t DOS_FILE_EXISTS = 80;
 static const int temporary_names = 1000;
@@ -54,6 +63,7 @@ static const char* copy_converted(int source, int target, const LineEndConversio
                                   char* buffer) {
     char* chunk = buffer + conversion->buffer_size - LINE_END_CHUNK;
     char previous = 0;
+    uint64_t total = 0;
     UINT length;
     do {
         if (dos_read(source, chunk, LINE_END_CHUNK, &length) != 0) {
@@ -63,8 +73,9 @@ static const char* copy_converted(int source, int target, const LineEndConversio
         UINT converted = conversion->transform(buffer, chunk, length, previous);
         UINT written;
         if (dos_write(target, buffer, converted, &written) != 0 || written != converted) {
-            return MSG_DISK_FULL;
+            return total + written >= DOS_FILE_LIMIT ? MSG_TOO_LARGE : MSG_DISK_FULL;
         }
+        total += written;
         previous = last;
     } while (length == LINE_END_CHUNK);
     return nullptr;
@@ -81,23 +92,17 @@ static void show_names(const char* path, const char* temporary, ShownNames* show
     std::snprintf(shown->temporary, sizeof shown->temporary, "%s", host_display_name(temporary));
 }
 
+// One replacing rename: the source's name never stands without a complete file behind it.
 static int16_t replace_source(const char* path, const char* temporary) {
-    int deleted = dos_unlink(path) == 0;
-    if (deleted && dos_rename(temporary, path) == 0) {
+    if (dos_replace(temporary, path) == 0) {
         return 0;
     }
     ShownNames shown;
     show_names(path, temporary, &shown);
     char message[600];
-    if (!deleted) {
-        std::snprintf(message, sizeof message,
-                      "Unable to replace %s: it is unchanged, and the converted file is %s",
-                      shown.source, shown.temporary);
-    } else {
-        std::snprintf(message, sizeof message,
-                      "Unable to rename %s to %s: the converted file keeps its temporary name",
-                      shown.temporary, shown.source);
-    }
+    std::snprintf(message, sizeof message,
+                  "Unable to replace %s: it is unchanged, and the converted file is %s",
+                  shown.source, shown.temporary);
     host_error(message);
     return 1;
 }
@@ -106,6 +111,12 @@ int16_t convert_file(const char* path, const LineEndConversion* conversion, char
     int source;
     if (dos_open(path, DOS_O_RDONLY, &source) != 0) {
         host_error(MSG_FILE_NOT_FOUND);
+        return 1;
+    }
+    DWORD length = 0;
+    if (dos_filelength(source, &length) != 0 || length >= DOS_FILE_LIMIT) {
+        dos_close(source);
+        host_error(length >= DOS_FILE_LIMIT ? MSG_TOO_LARGE : MSG_FILE_NOT_FOUND);
         return 1;
     }
     char temporary[path_size];

@@ -9,8 +9,16 @@
 static const uint16_t CHUNK_SIZE = 4096;
 // A full DOS path with its NUL fits 80 bytes.
 static const size_t FULL_PATH_SIZE = 80;
+// "C:", then a folder part of at most 64 characters.
+static const int DRIVE_LENGTH = 2;
+static const int MAX_FOLDER_LENGTH = 64;
+static const int DOS_PATH_NOT_FOUND = 3;
+static const int DOS_TOO_MANY_OPEN_FILES = 4;
+static const int DOS_ACCESS_DENIED = 5;
+static const int DOS_FILE_EXISTS = 80;
 
-// The member's path below the current directory as a full path; 0 when it does not fit.
+// The member's path below the current directory as a full path; 0 when it does not fit, as a
+// whole or in its folder part (between the drive and the last backslash).
 static int full_member_path(const char* relative, char* path) {
     char directory[FULL_PATH_SIZE];
     if (dos_getcwd(0, directory, sizeof directory) != 0) {
@@ -19,7 +27,11 @@ static int full_member_path(const char* relative, char* path) {
     size_t length = std::strlen(directory);
     const char* separator = length > 0 && directory[length - 1] == '\\' ? "" : "\\";
     int written = std::snprintf(path, FULL_PATH_SIZE, "%s%s%s", directory, separator, relative);
-    return written > 0 && static_cast<size_t>(written) < FULL_PATH_SIZE;
+    if (written <= 0 || static_cast<size_t>(written) >= FULL_PATH_SIZE) {
+        return 0;
+    }
+    const char* last_backslash = std::strrchr(path, '\\');
+    return last_backslash && last_backslash - (path + DRIVE_LENGTH) <= MAX_FOLDER_LENGTH;
 }
 
 static void report_skipped(const char* why, const char* name) {
@@ -63,7 +75,33 @@ static int copy_member_data(TarArchive* archive, int output, int32_t size, char*
     return 1;
 }
 
-static int extract_file(TarArchive* archive, const TarMember* member, const char* path) {
+// Why a file that does not exist could not be created.
+static const char* creation_failure(int error) {
+    switch (error) {
+        case DOS_PATH_NOT_FOUND:
+            return "its folder does not exist";
+        case DOS_ACCESS_DENIED:
+            return "the drive refuses it";
+        case DOS_TOO_MANY_OPEN_FILES:
+            return "too many files are open";
+        case DOS_FILE_EXISTS:
+            return "a folder has its name";
+        default:
+            return "the drive cannot create it";
+    }
+}
+
+static void report_not_created(int error, const char* name) {
+    char message[320];
+    std::snprintf(message, sizeof message, "Unable to create file, %s: %s", creation_failure(error),
+                  host_display_name(name));
+    host_error(message);
+}
+
+// Returns 1 to go on with the next member, 0 when the extraction stops. A file that cannot be
+// created where nothing stands in its way is reported and its member stepped over.
+static int extract_file(TarArchive* archive, const TarMember* member, const char* path,
+                        int32_t* files) {
     char* buffer = static_cast<char*>(rt_malloc(CHUNK_SIZE));
     if (!buffer) {
         host_error(MSG_OUT_OF_MEMORY);
@@ -71,10 +109,16 @@ static int extract_file(TarArchive* archive, const TarMember* member, const char
     }
     make_parent_directory(path);
     int output;
-    int ok = open_output_file(path, member->size, archive->path, &output);
-    if (ok) {
+    int error;
+    OutputOpening opening = open_output_file(path, member->size, archive->path, &output, &error);
+    int ok = opening != OUTPUT_STOPPED;
+    if (opening == OUTPUT_OPENED) {
+        ++*files;
         ok = copy_member_data(archive, output, member->size, buffer);
         dos_close(output);
+    } else if (opening == OUTPUT_NOT_CREATED) {
+        report_not_created(error, member->name);
+        skip_archive_bytes(archive, member->size);
     }
     rt_free(buffer);
     if (ok) {
@@ -110,8 +154,7 @@ static int extract_member(TarArchive* archive, const TarMember* member, int32_t*
         skip_archive_bytes(archive, member->size + member_padding(member->size));
         return 1;
     }
-    ++*files;
-    return extract_file(archive, member, path);
+    return extract_file(archive, member, path, files);
 }
 
 void extract_archive(TarArchive* archive) {
@@ -120,7 +163,8 @@ void extract_archive(TarArchive* archive) {
     int found;
     while ((found = read_member(archive, &member)) > 0) {
         if (!extract_member(archive, &member, &files)) {
-            return;
+            found = archive->out_of_reach ? 0 : -1;
+            break;
         }
     }
     if (found == 0) {

@@ -57,9 +57,13 @@ void list_archive(TarArchive* archive, const char* archive_path) {
     TarMember member;
     int found;
     while ((found = read_member(archive, &member)) > 0) {
+        if (!member_within_reach(archive, &member)) {
+            found = 0;
+            break;
+        }
         list_member(&member, &totals);
         if (!member_data_present(archive, &member)) {
-            found = -1;
+            found = archive->out_of_reach ? 0 : -1;
             break;
         }
         skip_archive_bytes(archive, member.size + member_padding(member.size));

@@ -30,19 +30,16 @@ const char* take_long_name(const char* data, int32_t length, char type_flag,
     return copy_name(data, name_length, into) ? nullptr : NAME_TOO_LONG;
 }
 
-// A decimal number of digits only; -1 when anything else is in it or it does not fit 31 bits.
-static int32_t parse_decimal(const char* text, int32_t length) {
+// A decimal number of digits only; -1 when anything else is in it or it does not fit 63 bits.
+static int64_t parse_decimal(const char* text, int32_t length) {
     int64_t value = 0;
     for (int32_t i = 0; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
+        if (text[i] < '0' || text[i] > '9' || value > (INT64_MAX - (text[i] - '0')) / 10) {
             return -1;
         }
         value = value * 10 + (text[i] - '0');
-        if (value > INT32_MAX) {
-            return -1;
-        }
     }
-    return static_cast<int32_t>(value);
+    return value;
 }
 
 static int key_is(const char* key, int32_t key_length, const char* wanted) {
@@ -117,7 +114,7 @@ static void apply_description(const MemberDescription* description, TarMember* m
         std::strcpy(member->link_target, description->link_target);
     }
     if (description->has_size) {
-        member->size = description->size;
+        set_member_size(member, description->size);
     }
 }
 

@@ -9,7 +9,7 @@
 struct MemberDescription {
     char name[MEMBER_NAME_SIZE];  // empty when not given
     char link_target[MEMBER_NAME_SIZE];
-    int32_t size;  // -1 when the size is not a number that fits
+    int64_t size;  // -1 when the size is not a number that fits 63 bits
     int has_size;
 };
 

@@ -12,10 +12,16 @@ static int is_dot_or_dot_dot(const char* component, int length) {
            (length == 2 && component[0] == '.' && component[1] == '.');
 }
 
-// A backslash is a character of the member's name, not a separator: it must not open a
-// directory that the name did not ask for.
+static int is_ascii_alphanumeric(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// A character that a DOS name cannot hold becomes "_": a blank, "+", ",;=[]", a colon, a byte
+// above 127, a "." left inside the name, and a backslash, which is a character of the member's
+// name, not a separator, and must not open a directory that the name did not ask for.
 static char dos_name_char(char c) {
-    return c == '.' || c == '\\' ? '_' : c;
+    static const char OTHER_DOS_CHARS[] = "!#$%&'()-@^_`{}~";
+    return is_ascii_alphanumeric(c) || (c != '\0' && std::strchr(OTHER_DOS_CHARS, c)) ? c : '_';
 }
 
 // One component as an 8.3 name: the part before its last "." cut to 8 characters (dots left in

@@ -67,7 +67,8 @@ static int take_description(TarArchive* archive, const TarMember* header) {
     return taken;
 }
 
-int read_member(TarArchive* archive, TarMember* member) {
+// Reads the next header that is a member, with what the headers in front of it describe.
+static int read_described_member(TarArchive* archive, TarMember* member) {
     int found;
     while ((found = read_header(archive, member)) > 0 && is_describing_header(member->type_flag)) {
         if (!take_description(archive, member)) {
@@ -86,6 +87,23 @@ int read_member(TarArchive* archive, TarMember* member) {
         clear_description(&archive->next);
         archive->awaiting_member = 0;
         form_path_of_member(member);
+    }
+    return found;
+}
+
+// A member larger than 2 GB has no size that the 32-bit walk can carry, nor (beyond 4 GB) a DOS
+// file to go to: it is named and stepped over.
+int read_member(TarArchive* archive, TarMember* member) {
+    int found;
+    while ((found = read_described_member(archive, member)) > 0 && member->full_size > INT32_MAX) {
+        char message[320];
+        std::snprintf(message, sizeof message, "Member skipped, it is larger than 2 GB: %s",
+                      host_display_name(member->name));
+        host_error(message);
+        uint64_t size = static_cast<uint64_t>(member->full_size);
+        if (!skip_archive_span(archive, size + (TAR_BLOCK - size % TAR_BLOCK) % TAR_BLOCK)) {
+            return 0;
+        }
     }
     return found;
 }

@@ -8,6 +8,7 @@
 static const int16_t KEY_CTRL_C = 3;
 static const int16_t KEY_CANCEL = -1;
 static const size_t LINE_SIZE = 80;
+static const int DOS_FILE_EXISTS = 80;
 
 // Once the user answers A, later files are replaced without asking.
 static int16_t overwrite_all = 0;
@@ -56,7 +57,7 @@ static int open_under_new_name(const char* member_path, const char* archive_path
     return replace_file(path, archive_path, handle);
 }
 
-// What to do with a file that cannot be created as new, most often because it exists.
+// What to do with a file that exists.
 static int open_existing(const char* path, const char* archive_path, int* handle) {
     if (overwrite_all) {
         return replace_file(path, archive_path, handle);
@@ -76,13 +77,21 @@ static int open_existing(const char* path, const char* archive_path, int* handle
     return open_under_new_name(path, archive_path, handle);
 }
 
-int open_output_file(const char* path, int32_t size, const char* archive_path, int* handle) {
+OutputOpening open_output_file(const char* path, int32_t size, const char* archive_path,
+                               int* handle, int* error) {
     host_printf("%c%s %c%9ld%c", 0x82, host_display_name(pad_name_83(path)), 0x84,
                 static_cast<long>(size), 0x88);
-    if (dos_creatnew(path, DOS_A_NORMAL, handle) != 0 &&
-        !open_existing(path, archive_path, handle)) {
-        return 0;
+    *error = dos_creatnew(path, DOS_A_NORMAL, handle);
+    unsigned attributes = 0;
+    int is_folder = *error == DOS_FILE_EXISTS && dos_getfileattr(path, &attributes) == 0 &&
+                    (attributes & DOS_A_SUBDIR);
+    if ((*error != 0 && *error != DOS_FILE_EXISTS) || is_folder) {
+        host_putch('\n');
+        return OUTPUT_NOT_CREATED;
+    }
+    if (*error == DOS_FILE_EXISTS && !open_existing(path, archive_path, handle)) {
+        return OUTPUT_STOPPED;
     }
     host_putch('\n');
-    return 1;
+    return OUTPUT_OPENED;
 }

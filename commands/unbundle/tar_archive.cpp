@@ -4,6 +4,9 @@
 
 #include "hostlink/hostlink.h"
 
+// The largest DOS file position, and the length DOS gives any file that long or longer.
+static const uint32_t DOS_REACH = 0xFFFFFFFF;
+
 void report_damage(const char* what, const char* name) {
     char message[320];
     std::snprintf(message, sizeof message, "Damaged archive: %s%s", what, host_display_name(name));
@@ -11,6 +14,10 @@ void report_damage(const char* what, const char* name) {
 }
 
 int read_header(TarArchive* archive, TarMember* member) {
+    if (archive->position > DOS_REACH - TAR_BLOCK) {
+        archive->out_of_reach = 1;
+        return 0;
+    }
     char header[TAR_BLOCK];
     UINT done = 0;
     if (dos_read(archive->handle, header, TAR_BLOCK, &done) != 0 || done == 0) {
@@ -34,7 +41,25 @@ int32_t member_padding(int32_t size) {
     return rest == 0 ? 0 : TAR_BLOCK - rest;
 }
 
-int member_data_present(const TarArchive* archive, const TarMember* member) {
+int member_within_reach(TarArchive* archive, const TarMember* member) {
+    // DOS tells no length beyond its largest file: an archive of that length may go on past it.
+    if (member->size < 0 || archive->length != DOS_REACH ||
+        static_cast<uint32_t>(member->size) <= archive->length - archive->position) {
+        return 1;
+    }
+    char message[320];
+    std::snprintf(message, sizeof message,
+                  "Member skipped, it lies beyond 4 GB into the archive: %s",
+                  host_display_name(member->name));
+    host_error(message);
+    archive->out_of_reach = 1;
+    return 0;
+}
+
+int member_data_present(TarArchive* archive, const TarMember* member) {
+    if (!member_within_reach(archive, member)) {
+        return 0;
+    }
     if (member->size < 0) {
         report_damage("no readable size for ", member->name);
         return 0;
@@ -42,6 +67,19 @@ int member_data_present(const TarArchive* archive, const TarMember* member) {
     if (static_cast<uint32_t>(member->size) > archive->length - archive->position) {
         report_damage("it ends inside ", member->name);
         return 0;
+    }
+    return 1;
+}
+
+int skip_archive_span(TarArchive* archive, uint64_t count) {
+    if (archive->position + count > DOS_REACH) {
+        archive->out_of_reach = 1;
+        return 0;
+    }
+    while (count > 0) {
+        int32_t step = count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
+        skip_archive_bytes(archive, step);
+        count -= static_cast<uint64_t>(step);
     }
     return 1;
 }

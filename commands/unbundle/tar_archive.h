@@ -15,6 +15,9 @@ struct TarArchive {
     MemberDescription global;  // from global extended headers, for every later member
     MemberDescription next;    // from the headers in front of the next member
     int awaiting_member;       // 1 once a header has described a member still to come
+    // 1 once the walk met data that lies beyond 4 GB into the archive, where no DOS file
+    // position reaches: the walk ends there as at the end of the archive.
+    int out_of_reach;
 };
 
 // Reads the next 512-byte header: 1 for a header, 0 at the end of the archive (the end of the
@@ -28,9 +31,17 @@ int32_t member_padding(int32_t size);
 // Reports "Damaged archive: <what><name>".
 void report_damage(const char* what, const char* name);
 
-// 1 when the member's data lies inside the archive; otherwise the damage is reported and the
-// archive cannot be walked further.
-int member_data_present(const TarArchive* archive, const TarMember* member);
+// 1 when the member's data lies inside the archive; otherwise the damage, or data beyond 4 GB
+// into the archive (out_of_reach), is reported and the archive cannot be walked further.
+int member_data_present(TarArchive* archive, const TarMember* member);
+
+// 1 unless the member's data would reach beyond 4 GB into the archive: then that is reported,
+// naming the member, and out_of_reach set.
+int member_within_reach(TarArchive* archive, const TarMember* member);
+
+// Moves on over `count` archive bytes in steps that DOS seeks can take; 0 when that would lead
+// beyond 4 GB into the archive (out_of_reach is then set, nothing moved).
+int skip_archive_span(TarArchive* archive, uint64_t count);
 
 // Moves on over archive bytes that are not read, as one progress step.
 void skip_archive_bytes(TarArchive* archive, int32_t count);

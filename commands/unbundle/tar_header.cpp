@@ -18,25 +18,51 @@ static int is_white_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-int32_t parse_octal(const char* field, int length) {
+// Skips leading white space and takes octal digits while the field lasts; 0 when the field is
+// blank or the digits are followed by anything but a NUL or white space. Twelve digits take 36
+// bits at most.
+static int read_octal(const char* field, int length, uint64_t* value) {
     while (length > 0 && is_white_space(*field)) {
         ++field;
         --length;
     }
     if (length == 0) {
-        return -1;
+        return 0;
     }
-    // Twelve digits overflow 32 bits; the value wraps as the 32-bit sum did.
-    uint32_t value = 0;
+    *value = 0;
     while (length > 0 && *field >= '0' && *field <= '7') {
-        value = value * 8 + static_cast<uint32_t>(*field - '0');
+        *value = *value * 8 + static_cast<uint64_t>(*field - '0');
         ++field;
         --length;
     }
-    if (length > 0 && *field != '\0' && !is_white_space(*field)) {
-        return -1;
+    return length == 0 || *field == '\0' || is_white_space(*field);
+}
+
+int32_t parse_octal(const char* field, int length) {
+    uint64_t value = 0;
+    // Twelve digits overflow 32 bits; the value wraps as the 32-bit sum did.
+    return read_octal(field, length, &value) ? static_cast<int32_t>(static_cast<uint32_t>(value))
+                                             : -1;
+}
+
+int64_t parse_size_field(const char* field, int length) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(field);
+    uint64_t value = 0;
+    if (bytes[0] == 0x80) {
+        for (int i = 1; i < length; ++i) {
+            if (value >> 55 != 0) {
+                return -1;
+            }
+            value = value << 8 | bytes[i];
+        }
+        return value > INT64_MAX ? -1 : static_cast<int64_t>(value);
     }
-    return static_cast<int32_t>(value);
+    return read_octal(field, length, &value) ? static_cast<int64_t>(value) : -1;
+}
+
+void set_member_size(TarMember* member, int64_t size) {
+    member->full_size = size;
+    member->size = size >= 0 && size <= INT32_MAX ? static_cast<int32_t>(size) : -1;
 }
 
 // A text field that fills its whole width has no NUL of its own; the text is appended at `to`
@@ -64,7 +90,7 @@ void decode_header(const char* header, TarMember* member) {
     decode_name(header, member->name);
     append_text_field(member->link_target, header + LINK_OFFSET, TAR_NAME_LENGTH);
     member->type_flag = header[TYPE_OFFSET];
-    member->size = parse_octal(header + SIZE_OFFSET, NUMBER_LENGTH);
+    set_member_size(member, parse_size_field(header + SIZE_OFFSET, NUMBER_LENGTH));
     member->time = parse_octal(header + TIME_OFFSET, NUMBER_LENGTH);
 }
 

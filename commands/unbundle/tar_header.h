@@ -23,8 +23,9 @@ struct TarMember {
     char name[MEMBER_NAME_SIZE];  // the raw member name, with the ustar prefix in front of it
     char link_target[MEMBER_NAME_SIZE];
     char type_flag;
-    int32_t size;  // -1 when the field is not an octal number
-    int32_t time;  // seconds since 1970
+    int32_t size;       // -1 when the size is not readable or does not fit 31 bits
+    int64_t full_size;  // the size the headers give, also beyond 31 bits; -1 when not readable
+    int32_t time;       // seconds since 1970
     int is_directory;
     char path[MEMBER_PATH_SIZE];  // the member's DOS path below the current directory
 };
@@ -33,6 +34,14 @@ struct TarMember {
 // until the field ends; -1 when the field is blank or the digits are followed by anything but
 // a NUL or white space.
 int32_t parse_octal(const char* field, int length);
+
+// The size field: octal digits as for parse_octal but in 64 bits, or the base-256 form (first
+// byte 0x80, then the big-endian value) that archivers write for sizes of 8 GB and more; -1
+// when the field is no number or a negative one.
+int64_t parse_size_field(const char* field, int length);
+
+// Sets the member's size and full size from the size its headers give (-1 for none readable).
+void set_member_size(TarMember* member, int64_t size);
 
 // Fills the member's name, link target, type, size and time from a 512-byte header block. A
 // POSIX ustar header's prefix field is joined to the name with a "/".

@@ -9,6 +9,7 @@
 #include "win16/dde.h"
 #include "win16/dialog.h"
 #include "win16/dos.h"
+#include "win16/dos_replace.h"
 #include "win16/file.h"
 #include "win16/gdi_blit.h"
 #include "win16/gdi_caps.h"

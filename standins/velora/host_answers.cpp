@@ -42,6 +42,20 @@ void put_indexed(Block block, const std::optional<std::string>& text) {
     }
 }
 
+// A typed line that its record cannot hold (79 characters and the NUL) is refused with a message
+// and asked for again, rather than handed on as no line at all, which a command takes for a
+// cancel.
+std::optional<std::string> fitting_line(Console& console) {
+    for (;;) {
+        std::optional<std::string> line = console.read_line();
+        if (!line || line->size() < INDEXED_TEXT) {
+            return line;
+        }
+        console.error("Line too long: type at most " + std::to_string(INDEXED_TEXT - 1) +
+                      " characters");
+    }
+}
+
 }  // namespace
 
 void HostShell::serve(uint16_t code, LPARAM lparam) {
@@ -175,7 +189,7 @@ void HostShell::answer(uint16_t code, Block block) {
             put_word(block, static_cast<uint16_t>(console_.read_key()));
             break;
         case REQ_GETLINE:
-            put_indexed(block, console_.read_line());
+            put_indexed(block, fitting_line(console_));
             break;
         case REQ_ARGC:
             put_word(block, static_cast<uint16_t>(command_.arguments.size()));

@@ -150,6 +150,23 @@ TEST_F(GothicTest, CancelledPromptEndsWithExitCodeOneAndDrawsNothing) {
     EXPECT_EQ(std::find(codes.begin(), codes.end(), REQ_MODE1), codes.end());
 }
 
+// A line of 80 characters or more does not fit the answer: the host says so and asks again.
+TEST_F(GothicTest, ATypedLineTooLongToHoldIsRefusedWithAMessage) {
+    const std::string too_long(80, 'Z');
+    console.lines = {too_long, "HH"};
+    EXPECT_EQ(run("gothic"), 0);
+    EXPECT_EQ(console.errors(),
+              (std::vector<std::string>{"Line too long: type at most 79 characters"}));
+    EXPECT_EQ(console.transcript(),
+              "Message: {error: Line too long: type at most 79 characters}\n" + bands_of({"HH"}));
+
+    console = velora_host::ScriptedConsole();
+    console.lines = {too_long, std::nullopt};
+    EXPECT_EQ(run("gothic"), 1);
+    EXPECT_EQ(console.errors(),
+              (std::vector<std::string>{"Line too long: type at most 79 characters"}));
+}
+
 // A host that hands out longer arguments than its argument line could hold: the joined message
 // must fit 127 characters.
 TEST_F(GothicTest, RefusesAMessageLongerThanItsBuffer) {

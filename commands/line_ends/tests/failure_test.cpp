@@ -1,5 +1,7 @@
 // What a failing file costs: the converters stop at it, keep the files converted before it, and
 // never lose the text of the file that failed, nor a file that is in the way of the temporary one.
+#include <fstream>
+
 #include "commands/line_ends/tests/line_ends_fixture.h"
 
 namespace line_ends_testing {
@@ -69,15 +71,18 @@ TEST_F(StopAtFailingFileTest, UndeletableSourceKeepsTheConvertedTextInTheTempora
     EXPECT_EQ(file_text("TEMP.TMP"), std::string(5000, 'b') + "\r\n");
 }
 
-TEST_F(StopAtFailingFileTest, FailedRenameKeepsTheConvertedTextInTheTemporaryFile) {
+// The source goes only by the rename that puts the converted file in its place, so a rename
+// that fails leaves it whole under its name.
+TEST_F(StopAtFailingFileTest, FailedRenameKeepsTheSourceAndTheConvertedTextInTheTemporaryFile) {
     console.mark_display_names = true;
     faults().fail(FaultKind::Rename, "C:\\TEMP.TMP", DosError::AccessDenied);
     EXPECT_EQ(run("tocrlf b.txt"), 1);
     EXPECT_EQ(console.errors(),
-              Errors{"Unable to rename <C:\\TEMP.TMP> to <C:\\B.TXT>: the converted file keeps "
-                     "its temporary name"});
+              Errors{"Unable to replace <C:\\B.TXT>: it is unchanged, and the converted file is "
+                     "<C:\\TEMP.TMP>"});
+    EXPECT_TRUE(b_untouched());
     EXPECT_EQ(file_text("TEMP.TMP"), std::string(5000, 'b') + "\r\n");
-    EXPECT_EQ(files_on_c(), (Names{"A.TXT", "C.TXT", "TEMP.TMP"}));
+    EXPECT_EQ(files_on_c(), (Names{"A.TXT", "B.TXT", "C.TXT", "TEMP.TMP"}));
 }
 
 TEST_F(StopAtFailingFileTest, EndedByTheHostBetweenFilesLeavesNoTemporaryFile) {
@@ -123,6 +128,20 @@ TEST_F(LineEndsTest, ANameWithoutFolderIsConvertedInTheCurrentDirectory) {
     }
     EXPECT_EQ(file_text("NOTES.TXT"), "n\r\n");
     EXPECT_EQ(console.errors(), Errors{});
+}
+
+// A sparse host file of 4.3 GB: more than a DOS file can hold, refused before any copying.
+TEST_F(LineEndsTest, AFileBeyondWhatDosCanHoldIsRefusedAsTooLarge) {
+    const uintmax_t size = 4'300'000'000;
+    for (const char* program : {"tocrlf", "tolf"}) {
+        { std::ofstream(drive_c() / "BIG.TXT", std::ios::binary) << "a\n"; }
+        std::filesystem::resize_file(drive_c() / "BIG.TXT", size);
+        EXPECT_EQ(run(std::string(program) + " big.txt"), 1) << program;
+        EXPECT_EQ(console.errors().back(), "File too large: a DOS file cannot pass 4 GB")
+            << program;
+        EXPECT_EQ(std::filesystem::file_size(drive_c() / "BIG.TXT"), size) << program;
+        EXPECT_EQ(files_on_c(), Names{"BIG.TXT"}) << program;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // libFuzzer target: the first 512 bytes as a tar header, the rest as the data of a long-name or
 // extended header in front of it (its first byte chooses which). Decoding and taking the records
 // must stay inside their buffers, and the member path must be a relative DOS path of 8.3
-// components with no "." or ".." among them.
+// components of DOS name characters with no "." or ".." among them.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,8 +18,17 @@ void require(bool holds) {
     }
 }
 
+// Upper-case letters, digits and the other characters DOS names hold; the "." is checked apart.
+bool is_dos_name_char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           (c != '\0' && std::strchr("!#$%&'()-@^_`{}~.", c));
+}
+
 void check_component(const char* start, size_t length) {
     require(length > 0);
+    for (size_t i = 0; i < length; ++i) {
+        require(is_dos_name_char(start[i]));
+    }
     require(!(length == 1 && start[0] == '.'));
     require(!(length == 2 && start[0] == '.' && start[1] == '.'));
     const char* dot = static_cast<const char*>(std::memchr(start, '.', length));

@@ -46,11 +46,6 @@ class UnbundleBadArchiveTest : public UnbundleTest {
             {"long name beyond 4095 bytes",
              good + tar_member(long_name_entry(std::string(5000, 'n'))) + next + tar_end(),
              "Damaged archive: a name longer than 4095 bytes in ././@LongLink"},
-            {"extended size beyond 31 bits, as tar writes for 8 GiB and more",
-             good + tar_member(extended_entry({{"size", "9663676416"}})) +
-                 tar_member(with_size_field({"huge.img"}, std::string("00000000000\0", 12))) +
-                 tar_end(),
-             "Damaged archive: no readable size for huge.img"},
             {"extended record with a bad length",
              good + tar_member({"PaxHeaders/next", "99 path=x\n", 'x'}) + next + tar_end(),
              "Damaged archive: a bad extended header record in PaxHeaders/next"},
@@ -114,13 +109,17 @@ TEST_F(UnbundleBadArchiveTest, MembersWithoutAUsablePathAreSkipped) {
     put_file("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/X.TAR",
              tar_member({"averylongdir/anotherlongdir/yetanotherdir/file.txt", "deep"}) +
                  tar_member(long_name_entry(many_folders)) + tar_member({"dir0/dir1", "deeper"}) +
-                 tar_member({"..", "dots"}) + tar_member({"kept.txt", "kept"}) + tar_end());
+                 tar_member({"..", "dots"}) + tar_member({"ffffffff/gggggggg/hh/x", "folder"}) +
+                 tar_member({"kept.txt", "kept"}) + tar_end());
     EXPECT_EQ(run("unbundle x.tar"), 1);
     EXPECT_EQ(console.errors(),
               (std::vector<std::string>{"Member skipped, its path is too long: "
                                         "averylongdir/anotherlongdir/yetanotherdir/file.txt",
                                         "Member skipped, its path is too long: " + many_folders,
-                                        "Member skipped, it has no file name: .."}));
+                                        "Member skipped, it has no file name: ..",
+                                        // 71 characters, but a folder part of 66.
+                                        "Member skipped, its path is too long: "
+                                        "ffffffff/gggggggg/hh/x"}));
     EXPECT_EQ(file_text("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/KEPT.TXT"), "kept");
     EXPECT_NE(console.transcript().find("{4}     1 {7}file(s) unpacked"), std::string::npos);
 }

@@ -50,14 +50,39 @@ TEST_F(UnbundleExtractionTest, ProgressStepsAreHeadersChunksAndPadding) {
                                   "step 4096", "step 904", "step 120", "step 512", "end", "end"}));
 }
 
-TEST_F(UnbundleExtractionTest, CreatesOneMissingParentButNotTwo) {
+// A file that does not exist is never offered for overwriting: no key is scripted, so a prompt
+// would fail the test.
+TEST_F(UnbundleExtractionTest, CreatesOneMissingParentButNotTwoAndGoesOn) {
     put_file("BOX.TAR", tar_member({"new/file.txt", "one"}) +
-                            tar_member({"deep/er/file.txt", "two"}) + tar_end());
-    console.keys = {'y'};
-    run("unbundle box.tar");
+                            tar_member({"deep/er/file.txt", "two"}) +
+                            tar_member({"after.txt", "three"}) + tar_end());
+    EXPECT_EQ(run("unbundle box.tar"), 1);
     EXPECT_EQ(file_text("NEW/FILE.TXT"), "one");
-    EXPECT_EQ(console.errors(), (std::vector<std::string>{"Unable to create file"}));
-    EXPECT_EQ(console.transcript().find("unpacked"), std::string::npos);
+    EXPECT_EQ(file_text("AFTER.TXT"), "three");
+    EXPECT_FALSE(std::filesystem::exists(drive_c() / "DEEP"));
+    EXPECT_EQ(console.errors(),
+              (std::vector<std::string>{
+                  "Unable to create file, its folder does not exist: deep/er/file.txt"}));
+    EXPECT_EQ(console.transcript(),
+              "{2}FILE    .TXT {4}        3{8}\n"
+              "{2}FILE    .TXT {4}        3{8}\n"
+              "{error: Unable to create file, its folder does not exist: deep/er/file.txt}\n"
+              "{2}AFTER   .TXT {4}        5{8}\n"
+              "{4}     2 {7}file(s) unpacked in {2}C:\\\n");
+}
+
+// "python3-dev" (a link) next to the folder "python3-httplib2/": both are PYTHON3- in 8.3 form.
+TEST_F(UnbundleExtractionTest, AFileWhoseNameAFolderHoldsIsReportedAndTheExtractionGoesOn) {
+    put_file("BOX.TAR", tar_member({"python3-httplib2/", "", '5'}) +
+                            tar_member({"python3-dev", "", '2', 0, "python3"}) +
+                            tar_member({"after.txt", "after"}) + tar_end());
+    EXPECT_EQ(run("unbundle box.tar"), 1);
+    EXPECT_EQ(
+        console.errors(),
+        (std::vector<std::string>{"Unable to create file, a folder has its name: python3-dev"}));
+    EXPECT_TRUE(std::filesystem::is_directory(drive_c() / "PYTHON3-"));
+    EXPECT_EQ(file_text("AFTER.TXT"), "after");
+    EXPECT_NE(console.transcript().find("{4}     1 {7}file(s) unpacked"), std::string::npos);
 }
 
 TEST_F(UnbundleExtractionTest, LinkMembersBecomeFilesOfTheirSize) {

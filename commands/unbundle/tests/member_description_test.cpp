@@ -52,7 +52,7 @@ struct DescriptionCase {
     std::string name;
     std::string link;
     int has_size;
-    int32_t size;
+    int64_t size;
 };
 
 TEST(MemberDescriptionTest, TakesNamesLinksAndSizesFromHeaderData) {
@@ -71,7 +71,10 @@ TEST(MemberDescriptionTest, TakesNamesLinksAndSizesFromHeaderData) {
         {"value holding = and blanks", 'x', pax_record("path", "a=b c d"), false, "a=b c d", "", 0,
          0},
         {"size", 'x', pax_record("size", "12345"), false, "", "", 1, 12345},
-        {"size beyond 31 bits", 'x', pax_record("size", "8589934592"), false, "", "", 1, -1},
+        {"size beyond 31 bits", 'x', pax_record("size", "8589934592"), false, "", "", 1,
+         8589934592},
+        {"size beyond 63 bits", 'x', pax_record("size", "9223372036854775808"), false, "", "", 1,
+         -1},
         {"size not decimal", 'x', pax_record("size", "12a"), false, "", "", 1, -1},
         {"empty values give nothing", 'x', pax_record("path", "") + pax_record("size", ""), false,
          "", "", 0, 0},

@@ -76,10 +76,10 @@ TEST_F(UnbundleSafetyTest, HostileNamesLandInsideTheCurrentDirectory) {
 
 TEST_F(UnbundleSafetyTest, ADriveLetterInANameNamesNoOtherDrive) {
     put_file("WORK/EVIL.TAR", tar_member({"d:evil.txt", "x"}) + tar_end());
-    console.keys = {'y'};
-    run("unbundle evil.tar");
-    EXPECT_EQ(console.errors(), (std::vector<std::string>{"Unable to create file"}));
-    EXPECT_EQ(drive_contents(), (std::vector<std::string>{"SECRET.TXT", "WORK/", "WORK/EVIL.TAR"}));
+    EXPECT_EQ(run("unbundle evil.tar"), 0);
+    EXPECT_TRUE(console.errors().empty());
+    EXPECT_EQ(drive_contents(), (std::vector<std::string>{"SECRET.TXT", "WORK/", "WORK/D_EVIL.TXT",
+                                                          "WORK/EVIL.TAR"}));
     EXPECT_TRUE(std::filesystem::is_empty(drive_d()));
 }
 

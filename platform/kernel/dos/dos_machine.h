@@ -15,6 +15,7 @@
 #include "kernel/dos/drive_table.h"
 #include "kernel/dos/fault_plan.h"
 #include "kernel/dos/host_mode.h"
+#include "kernel/dos/read_ahead.h"
 
 namespace platform {
 
@@ -77,6 +78,8 @@ class DosMachine final : public TaskObserver {
     DosError set_file_stamp(int handle, DosStamp stamp);
     DosError remove(std::string_view path);
     DosError rename(std::string_view from, std::string_view to);
+    // `from` flushed and renamed over the file `to`, which keeps its owner, mode and link.
+    DosError replace_file(std::string_view from, std::string_view to);
     DosResult<uint8_t> attributes(std::string_view path);
     DosError set_attributes(std::string_view path, uint8_t attributes);
 
@@ -166,6 +169,7 @@ class DosMachine final : public TaskObserver {
     DirectoryIndex index_;
     AttributeStore attributes_;
     FaultPlan faults_;
+    ContentVersions versions_;
     std::map<TaskId, DosTaskState> tasks_;
     CriticalErrorHandler critical_handler_;
     std::vector<CriticalErrorRecord> critical_log_;

@@ -68,11 +68,19 @@ DosResult<int> DosMachine::open_host(Located& place, int flags, FileAccess acces
     if (!host.is_open()) {
         return errno_error(errno);
     }
-    // Of the opens, only one for reading succeeds on a folder; DOS refuses to open a folder.
-    if (access == FileAccess::Read && host_is_directory(host.fd())) {
+    struct stat info {};
+    if (::fstat(host.fd(), &info) != 0) {
         return DosError::AccessDenied;
     }
+    // Of the opens, only one for reading succeeds on a folder; DOS refuses to open a folder.
+    if (access == FileAccess::Read && S_ISDIR(info.st_mode)) {
+        return DosError::AccessDenied;
+    }
+    if (flags & O_TRUNC) {
+        versions_.changed({info.st_dev, info.st_ino});
+    }
     OpenDosFile file;
+    file.id = {info.st_dev, info.st_ino};
     file.host = std::move(host);
     file.dos_path = place.path.text();
     file.host_path = std::move(host_path);

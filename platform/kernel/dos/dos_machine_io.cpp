@@ -31,6 +31,16 @@ DosResult<uint32_t> DosMachine::read(int handle, std::span<std::byte> buffer) {
     if (!buffer.empty() && reaches(fault, file->position, buffer.size())) {
         return fault->error;
     }
+    if (file->access == FileAccess::Read && buffer.size() < ReadAhead::block_size) {
+        uint64_t version = versions_.version(file->id);
+        if (!file->ahead.holds(file->position, buffer.size(), version) &&
+            !file->ahead.fill(file->host.fd(), file->position, version)) {
+            return DosError::ReadFault;
+        }
+        size_t served = file->ahead.copy(file->position, buffer);
+        file->position += served;
+        return static_cast<uint32_t>(served);
+    }
     size_t done = 0;
     while (done < buffer.size()) {
         ssize_t got = ::pread(file->host.fd(), buffer.data() + done, buffer.size() - done,
@@ -90,7 +100,11 @@ DosResult<uint32_t> DosMachine::write(int handle, std::span<const std::byte> dat
     if (reaches(fault, file->position, data.size())) {
         return fault->error;
     }
-    uint64_t size = host_file_size(file->host.fd());
+    // The file's size matters only where free space is counted (a simulated disk, a planned
+    // full disk) and for a cut; an ordinary write costs no status call.
+    bool counts_space = drive->disk || faults_.disk_budget(drive->settings.letter);
+    uint64_t size = counts_space || data.empty() ? host_file_size(file->host.fd()) : 0;
+    versions_.changed(file->id);
     if (data.empty()) {
         if (::ftruncate(file->host.fd(), static_cast<off_t>(file->position)) != 0) {
             return DosError::WriteFault;
@@ -115,10 +129,12 @@ DosResult<uint32_t> DosMachine::write(int handle, std::span<const std::byte> dat
         }
         done += static_cast<uint64_t>(put);
     }
-    note_growth(*drive, size, std::max(size, file->position + done));
+    if (counts_space) {
+        note_growth(*drive, size, std::max(size, file->position + done));
+    }
     file->position += done;
     file->written = true;
-    attributes_.add(file->host_path, attr_archive);
+    attributes_.add(file->host_path.native(), attr_archive);
     return static_cast<uint32_t>(done);
 }
 

@@ -28,6 +28,10 @@ void FaultPlan::fail(FaultKind kind, const std::string& dos_path, DosError error
 
 std::optional<FaultPlan::Fault> FaultPlan::fault(FaultKind kind,
                                                  const std::string& dos_path) const {
+    // Every read and write asks; without planned faults the lookup key is not even built.
+    if (faults_.empty()) {
+        return std::nullopt;
+    }
     auto it = faults_.find({kind, dos_path});
     return it == faults_.end() ? std::nullopt : std::optional<Fault>(it->second);
 }

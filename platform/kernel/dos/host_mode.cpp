@@ -17,11 +17,6 @@ uint64_t host_file_size(int fd) {
     return ::fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
-bool host_is_directory(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool host_read_only(mode_t mode) {
     return (mode & S_IWUSR) == 0;
 }

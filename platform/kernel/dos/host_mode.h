@@ -18,7 +18,6 @@ struct HostInfo {
 
 std::optional<HostInfo> host_info(const char* path);
 uint64_t host_file_size(int fd);
-bool host_is_directory(int fd);
 bool host_read_only(mode_t mode);
 // Setting read-only clears every write bit; clearing it gives the owner write permission back.
 void apply_read_only(const std::filesystem::path& path, bool read_only);

@@ -13,6 +13,7 @@
 #include "kernel/dos/dos_error.h"
 #include "kernel/dos/dos_time.h"
 #include "kernel/dos/host_file.h"
+#include "kernel/dos/read_ahead.h"
 
 namespace platform {
 
@@ -24,11 +25,14 @@ struct OpenDosFile {
     // looks it up among the planned faults.
     std::string dos_path;
     std::filesystem::path host_path;
+    HostFileId id;
     FileAccess access = FileAccess::Read;
     uint64_t position = 0;
     bool written = false;
     // A time stamp the program set; it stays when the file is closed after writing.
     std::optional<DosStamp> stamp;
+    // Files opened for reading only are read in larger blocks.
+    ReadAhead ahead;
 
     char drive() const { return dos_path[0]; }
     bool can_read() const { return access != FileAccess::Write; }
