@@ -23,4 +23,8 @@ struct Frame {
 // Maps every pixel value through the hardware palette as it is now.
 Frame capture(const gdi::Surface& surface, const gdi::HardwarePalette& hardware);
 
+// Maps the rows first .. first + count - 1 into a frame of the surface's size.
+void capture_rows(const gdi::Surface& surface, const gdi::HardwarePalette& hardware, int32_t first,
+                  int32_t count, Frame& frame);
+
 }  // namespace platform::display

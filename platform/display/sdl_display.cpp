@@ -16,16 +16,30 @@ std::optional<std::string> SdlDisplay::open(int scale, WindowMode mode) {
     if (!window_) {
         return error;
     }
+    changes_ = {};
     // With a screen to show them on, message boxes are windows the user answers.
     session_.service<MessageBoxes>().set_presenter(present_in_window);
     return std::nullopt;
 }
 
 void SdlDisplay::present() {
-    if (window_) {
-        gdi::Screen& screen = session_.service<gdi::Screen>();
-        window_->show(capture(screen.surface(), screen.palette()));
+    if (!window_) {
+        return;
     }
+    gdi::Screen& screen = session_.service<gdi::Screen>();
+    const gdi::Surface& surface = screen.surface();
+    std::vector<RowSpan> rows = changes_.take(surface, screen.palette());
+    if (rows.empty()) {
+        return;
+    }
+    if (frame_.width != surface.width() || frame_.height != surface.height()) {
+        frame_ = {surface.width(), surface.height(),
+                  std::vector<gdi::Rgb>(size_t(surface.width()) * size_t(surface.height()))};
+    }
+    for (const RowSpan& span : rows) {
+        capture_rows(surface, screen.palette(), span.first, span.count, frame_);
+    }
+    window_->show(frame_, rows);
 }
 
 bool SdlDisplay::pump_input() {
