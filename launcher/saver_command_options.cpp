@@ -5,6 +5,7 @@
 #include "gdi/core/display_config.h"
 #include "launcher/option_values.h"
 #include "launcher/saver_command.h"
+#include "standins/velora/saver/saver_pace.h"
 
 namespace launcher {
 
@@ -65,8 +66,8 @@ bool parse_count(const std::string& option, const std::string& text,
     return true;
 }
 
-const char* const value_options[] = {"--png",  "--seconds", "--frames", "--every",
-                                     "--seed", "--size",    "--depth",  "--desktop"};
+const char* const value_options[] = {"--png",  "--seconds", "--frames",  "--every", "--seed",
+                                     "--size", "--depth",   "--desktop", "--rate"};
 
 bool takes_value(const std::string& option) {
     return is_screenshot_option(option) ||
@@ -93,6 +94,16 @@ bool apply_value(const std::string& option, const std::string& value, SaverOptio
     if (option == "--seed") {
         return parse_count(option, value, options.seed, error, 0);
     }
+    if (option == "--rate") {
+        options.rate = whole_number(value);
+        if (!options.rate || *options.rate < 1 ||
+            *options.rate > velora_host::most_calls_per_second) {
+            error = "--rate expects continue calls per second from 1 to " +
+                    std::to_string(velora_host::most_calls_per_second) + " (got \"" + value + "\")";
+            return false;
+        }
+        return true;
+    }
     if (option == "--size") {
         if (!parse_size(value, options)) {
             error = "--size expects WIDTHxHEIGHT from 1x1 to 4096x4096 (got \"" + value + "\")";
@@ -117,8 +128,9 @@ bool check_window_options(const SaverOptions& options, std::string& error) {
         error = "--seconds, --frames, --every and --seed are for a headless run with --png";
         return false;
     }
-    if (options.fullscreen && (options.png || options.config)) {
-        error = "--fullscreen is for a run in the window (not with --png or --config)";
+    if ((options.fullscreen || options.rate) && (options.png || options.config)) {
+        error = std::string(options.fullscreen ? "--fullscreen" : "--rate") +
+                " is for a run in the window (not with --png or --config)";
         return false;
     }
     return true;

@@ -26,9 +26,10 @@ std::filesystem::path numbered(const std::filesystem::path& png, uint32_t number
 // last frame while the module's picture is still on the screen.
 class HeadlessScript {
   public:
+    // The run starts when the clock is set to the seed.
     HeadlessScript(const SaverOptions& saver, platform::SessionClock& clock,
-                   platform::display::HeadlessDisplay& display)
-        : saver_(saver), clock_(clock), display_(display), start_(clock.now_exact()) {}
+                   platform::display::HeadlessDisplay& display, uint32_t seed)
+        : saver_(saver), clock_(clock), display_(display), start_(seed) {}
 
     bool keep_going(uint32_t call) {
         clock_.advance(1);
@@ -83,8 +84,8 @@ int render_saver_headless(const Options& options, const SaverOptions& saver) {
     // Modules that pace themselves by polling the tick count see time pass.
     clock.set_read_quantum(1);
     auto& display = current.service<platform::display::HeadlessDisplay>();
-    HeadlessScript script(saver, clock, display);
     uint32_t seed = saver.seed.value_or(seed_from_real_time());
+    HeadlessScript script(saver, clock, display, seed);
 
     std::string failure;
     std::optional<velora_host::SaverRunResult> result;
