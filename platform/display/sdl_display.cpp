@@ -28,18 +28,7 @@ void SdlDisplay::present() {
     }
     gdi::Screen& screen = session_.service<gdi::Screen>();
     const gdi::Surface& surface = screen.surface();
-    std::vector<RowSpan> rows = changes_.take(surface, screen.palette());
-    if (rows.empty()) {
-        return;
-    }
-    if (frame_.width != surface.width() || frame_.height != surface.height()) {
-        frame_ = {surface.width(), surface.height(),
-                  std::vector<gdi::Rgb>(size_t(surface.width()) * size_t(surface.height()))};
-    }
-    for (const RowSpan& span : rows) {
-        capture_rows(surface, screen.palette(), span.first, span.count, frame_);
-    }
-    window_->show(frame_, rows);
+    window_->show(surface, screen.palette(), changes_.take(surface, screen.palette()));
 }
 
 bool SdlDisplay::pump_input() {

@@ -43,7 +43,6 @@ class SdlDisplay {
     Session& session_;
     std::unique_ptr<SdlWindow> window_;
     ScreenChanges changes_;
-    Frame frame_;
     std::chrono::steady_clock::time_point last_present_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "display/png_file.h"
@@ -16,6 +17,7 @@ struct SdlWindow::Sdl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    bool keeps_pixels = false;  // the renderer draws on what it presented last
 
     ~Sdl() {
         if (texture) {
@@ -134,17 +136,15 @@ void SdlWindow::wake() {
     }
 }
 
-void SdlWindow::show(const Frame& frame, std::span<const RowSpan> rows) {
-    if (frame.width != width_ || frame.height != height_ || rows.empty()) {
+void SdlWindow::show(const gdi::Surface& screen, const gdi::HardwarePalette& palette,
+                     std::span<const RowSpan> rows) {
+    if (screen.width() != width_ || screen.height() != height_ || rows.empty()) {
         return;
     }
     {
         std::lock_guard lock(mutex_);
         for (const RowSpan& span : rows) {
-            const auto from = std::ptrdiff_t(span.first) * width_;
-            const auto count = std::ptrdiff_t(span.count) * width_;
-            std::copy(frame.pixels.begin() + from, frame.pixels.begin() + from + count,
-                      pending_.pixels.begin() + from);
+            capture_rows(screen, palette, span.first, span.count, pending_);
             std::fill_n(pending_rows_.begin() + span.first, span.count, 1);
         }
     }
@@ -202,8 +202,11 @@ bool SdlWindow::create(std::string& error) {
         sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
     }
     if (sdl_->renderer) {
-        sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGB24,
+        sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGB888,
                                           SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl_->renderer, &info);
+        sdl_->keeps_pixels = info.name && std::string_view(info.name) == "software";
     }
     wake_event_ = SDL_RegisterEvents(1);
     if (!sdl_->texture || wake_event_ == uint32_t(-1)) {
@@ -257,10 +260,10 @@ void SdlWindow::run() {
     sdl_.reset();
 }
 
-// Copies the rows handed over since the last time into the texture, which takes the frame's
-// colours as they are.
-void SdlWindow::upload_pending_rows() {
-    static_assert(sizeof(gdi::Rgb) == 3);
+// Writes the rows handed over since the last time into the texture, in the window's own pixel
+// format so that drawing it needs no conversion; the band of rows that holds them, if any.
+std::optional<RowSpan> SdlWindow::upload_pending_rows() {
+    std::optional<RowSpan> band;
     std::lock_guard lock(mutex_);
     for (int32_t y = 0; y < height_;) {
         if (!pending_rows_[size_t(y)]) {
@@ -272,28 +275,48 @@ void SdlWindow::upload_pending_rows() {
             pending_rows_[size_t(end++)] = 0;
         }
         const SDL_Rect rows{0, y, width_, end - y};
-        SDL_UpdateTexture(sdl_->texture, &rows, &pending_.pixels[size_t(y) * size_t(width_)],
-                          width_ * 3);
+        void* texture_pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(sdl_->texture, &rows, &texture_pixels, &pitch) == 0) {
+            for (int32_t row = y; row < end; ++row) {
+                const gdi::Rgb* from = &pending_.pixels[size_t(row) * size_t(width_)];
+                auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texture_pixels) +
+                                                       ptrdiff_t(row - y) * pitch);
+                for (int32_t x = 0; x < width_; ++x, ++from) {
+                    *to++ = uint32_t(from->red) << 16 | uint32_t(from->green) << 8 | from->blue;
+                }
+            }
+            SDL_UnlockTexture(sdl_->texture);
+        }
+        band = RowSpan{band ? band->first : y, end - (band ? band->first : y)};
         y = end;
     }
+    return band;
 }
 
-// Draws the window when something changed; a screenshot reads the pixels before they are
-// presented, while the renderer still holds exactly what is then shown.
+// Draws the window when something changed: the software renderer keeps what it drew, so where
+// the screen is shown at a whole scale only the band of changed rows is drawn again. A
+// screenshot reads the pixels before they are presented, while the renderer still holds exactly
+// what is then shown.
 void SdlWindow::present(bool redraw_all, const std::optional<std::filesystem::path>& shot) {
-    const bool rows_changed = [&] {
-        std::lock_guard lock(mutex_);
-        return std::find(pending_rows_.begin(), pending_rows_.end(), 1) != pending_rows_.end();
-    }();
-    if (!rows_changed && !redraw_all && !shot) {
+    const std::optional<RowSpan> band = upload_pending_rows();
+    if (!band && !redraw_all && !shot) {
         return;
     }
-    upload_pending_rows();
-    SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_->renderer);
     const ScreenArea area = shown_area();
-    const SDL_Rect shown{area.left, area.top, area.width, area.height};
-    SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &shown);
+    const int scale = area.height / height_;
+    const bool whole_scale = area.width == width_ * scale && area.height == height_ * scale;
+    if (band && !redraw_all && whole_scale && sdl_->keeps_pixels) {
+        const SDL_Rect from{0, band->first, width_, band->count};
+        const SDL_Rect to{area.left, area.top + band->first * scale, area.width,
+                          band->count * scale};
+        SDL_RenderCopy(sdl_->renderer, sdl_->texture, &from, &to);
+    } else {
+        SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_->renderer);
+        const SDL_Rect shown{area.left, area.top, area.width, area.height};
+        SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &shown);
+    }
     if (shot) {
         std::optional<std::string> result = save_pixels(*shot);
         std::lock_guard lock(mutex_);

@@ -51,8 +51,10 @@ class SdlWindow {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Shows the given rows of the frame; the rest of the window keeps what it showed.
-    void show(const Frame& frame, std::span<const RowSpan> rows);
+    // Shows the given rows of the screen through the palette; the rest of the window keeps what
+    // it showed.
+    void show(const gdi::Surface& screen, const gdi::HardwarePalette& palette,
+              std::span<const RowSpan> rows);
     std::vector<WindowInput> take_input();
     // Returns when input arrived, the window was closed, or the time is up.
     void wait_for_input(std::chrono::milliseconds timeout);
@@ -68,7 +70,7 @@ class SdlWindow {
     bool create(std::string& error);
     void wake();
     void present(bool redraw_all, const std::optional<std::filesystem::path>& shot);
-    void upload_pending_rows();
+    std::optional<RowSpan> upload_pending_rows();
     std::optional<std::string> save_pixels(const std::filesystem::path& path);
     ScreenArea shown_area() const;
     // True when the window must be drawn again (it was uncovered or resized).
