@@ -41,10 +41,10 @@ class ActiveRun {
   private:
     bool next_call() {
         ++calls_;
-        // Once stopped, a module that calls again hears "stop" again.
         if (!stopped_by_ && pace_) {
             wait_for_the_pace();
         }
+        // Once stopped, a module that calls again hears "stop" again.
         if (!stopped_by_) {
             process_messages();
         }
