@@ -1,7 +1,5 @@
 #include "display/frame.h"
 
-#include <array>
-
 #include "gdi/palette/device_colors.h"
 
 namespace platform::display {
@@ -13,16 +11,19 @@ Frame capture(const gdi::Surface& surface, const gdi::HardwarePalette& hardware)
     return frame;
 }
 
-// Pixel values of the palette formats are below 256: their colours come from one table.
+std::array<gdi::Rgb, 256> value_colors(gdi::PixelFormat format,
+                                       const gdi::HardwarePalette& hardware) {
+    std::array<gdi::Rgb, 256> colors{};
+    for (uint32_t value = 0; value < colors.size(); ++value) {
+        colors[value] = gdi::color_of(format, value, hardware);
+    }
+    return colors;
+}
+
 void capture_rows(const gdi::Surface& surface, const gdi::HardwarePalette& hardware, int32_t first,
                   int32_t count, Frame& frame) {
     const bool true_color = surface.format() == gdi::PixelFormat::TrueColor;
-    std::array<gdi::Rgb, 256> colors{};
-    if (!true_color) {
-        for (uint32_t value = 0; value < colors.size(); ++value) {
-            colors[value] = gdi::color_of(surface.format(), value, hardware);
-        }
-    }
+    const std::array<gdi::Rgb, 256> colors = value_colors(surface.format(), hardware);
     for (int32_t y = first; y < first + count; ++y) {
         auto out = frame.pixels.begin() + std::ptrdiff_t(y) * frame.width;
         for (uint32_t value : surface.row(y)) {

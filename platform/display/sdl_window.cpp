@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -44,6 +46,11 @@ std::optional<UINT> button_message(uint8_t button, bool down) {
         default:
             return std::nullopt;
     }
+}
+
+// A colour as the texture (SDL_PIXELFORMAT_RGB888) holds it.
+uint32_t texture_pixel(gdi::Rgb color) {
+    return uint32_t(color.red) << 16 | uint32_t(color.green) << 8 | color.blue;
 }
 
 bool is_set(const char* name) {
@@ -93,7 +100,7 @@ SdlWindow::SdlWindow(int width, int height, int scale, WindowMode mode)
       height_(height),
       scale_(scale),
       mode_(mode),
-      pending_{width, height, std::vector<gdi::Rgb>(size_t(width) * size_t(height))},
+      pending_(size_t(width) * size_t(height), 0),
       pending_rows_(size_t(height), 0) {}
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int scale, WindowMode mode,
@@ -141,10 +148,21 @@ void SdlWindow::show(const gdi::Surface& screen, const gdi::HardwarePalette& pal
     if (screen.width() != width_ || screen.height() != height_ || rows.empty()) {
         return;
     }
+    const bool true_color = screen.format() == gdi::PixelFormat::TrueColor;
+    std::array<uint32_t, 256> colors{};
+    if (!true_color) {
+        std::ranges::transform(value_colors(screen.format(), palette), colors.begin(),
+                               texture_pixel);
+    }
     {
         std::lock_guard lock(mutex_);
         for (const RowSpan& span : rows) {
-            capture_rows(screen, palette, span.first, span.count, pending_);
+            for (int32_t y = span.first; y < span.first + span.count; ++y) {
+                uint32_t* out = &pending_[size_t(y) * size_t(width_)];
+                for (uint32_t value : screen.row(y)) {
+                    *out++ = true_color ? texture_pixel(gdi::Rgb::of(value)) : colors[value & 0xFF];
+                }
+            }
             std::fill_n(pending_rows_.begin() + span.first, span.count, 1);
         }
     }
@@ -260,8 +278,8 @@ void SdlWindow::run() {
     sdl_.reset();
 }
 
-// Writes the rows handed over since the last time into the texture, in the window's own pixel
-// format so that drawing it needs no conversion; the band of rows that holds them, if any.
+// Copies the rows handed over since the last time into the texture, which is in the window's own
+// pixel format so that drawing it needs no conversion; the band of rows that holds them, if any.
 std::optional<RowSpan> SdlWindow::upload_pending_rows() {
     std::optional<RowSpan> band;
     std::lock_guard lock(mutex_);
@@ -279,12 +297,9 @@ std::optional<RowSpan> SdlWindow::upload_pending_rows() {
         int pitch = 0;
         if (SDL_LockTexture(sdl_->texture, &rows, &texture_pixels, &pitch) == 0) {
             for (int32_t row = y; row < end; ++row) {
-                const gdi::Rgb* from = &pending_.pixels[size_t(row) * size_t(width_)];
-                auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texture_pixels) +
-                                                       ptrdiff_t(row - y) * pitch);
-                for (int32_t x = 0; x < width_; ++x, ++from) {
-                    *to++ = uint32_t(from->red) << 16 | uint32_t(from->green) << 8 | from->blue;
-                }
+                std::copy_n(&pending_[size_t(row) * size_t(width_)], width_,
+                            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texture_pixels) +
+                                                        ptrdiff_t(row - y) * pitch));
             }
             SDL_UnlockTexture(sdl_->texture);
         }

@@ -86,8 +86,10 @@ class SdlWindow {
     std::condition_variable changed_;
     enum class State : uint8_t { Starting, Running, Failed, Stopping } state_ = State::Starting;
     std::string failure_;
-    Frame pending_;                      // the newest frame's rows, as handed over
-    std::vector<uint8_t> pending_rows_;  // 1 where pending_ holds a row not yet shown
+    // The newest rows handed over, as 0x00RRGGBB (the texture's format), and which of them
+    // are not yet shown.
+    std::vector<uint32_t> pending_;
+    std::vector<uint8_t> pending_rows_;
     std::vector<WindowInput> input_;
     bool closed_ = false;
     std::optional<std::filesystem::path> screenshot_path_;
