@@ -6,6 +6,7 @@
 #include "display/sdl_display.h"
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "launcher/window_interrupt.h"
 
 namespace launcher {
 
@@ -36,8 +37,12 @@ std::optional<WindowEnd> run_in_window(platform::Session& session,
         error = *failure;
         return std::nullopt;
     }
+    WindowInterrupt interrupt;
     bool done = false;
-    display.drive([&] { return done = finished(); });
+    display.drive([&] { return (done = finished()) || interrupt.arrived(); });
+    if (interrupt.arrived()) {
+        interrupt.exit();
+    }
     return done ? WindowEnd::Finished : WindowEnd::Closed;
 }
 
@@ -50,8 +55,7 @@ std::optional<WindowEnd> run_program_in_window(platform::Session& session, platf
     if (end == WindowEnd::Closed) {
         std::fprintf(stderr, "velora: the window was closed before %s ended\n", program.c_str());
     } else if (!end) {
-        std::fprintf(stderr, "velora: cannot open a window (%s); running without one\n",
-                     error.c_str());
+        std::fprintf(stderr, "velora: cannot open the window: %s\n", error.c_str());
     }
     return end;
 }

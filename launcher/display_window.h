@@ -29,7 +29,8 @@ std::optional<WindowEnd> run_in_window(platform::Session& session,
                                        const std::function<bool()>& finished, std::string& error);
 
 // The same for the launcher's one program: until its task ends. Says on stderr when the window was
-// closed first, and when no window could be opened (the caller then runs without one).
+// closed first, and when no window could be opened (the caller then ends: a program asked to run
+// in a window never runs unseen).
 std::optional<WindowEnd> run_program_in_window(platform::Session& session, platform::TaskId task,
                                                const std::string& program);
 

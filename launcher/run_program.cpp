@@ -44,12 +44,7 @@ int run_program(const Options& options) {
     platform::TaskId task = modules.task_of(HINSTANCE(started));
     if (wants_window(options.headless, process_environment)) {
         std::optional<WindowEnd> end = run_program_in_window(session, task, options.program);
-        if (end == WindowEnd::Closed) {
-            return 1;
-        }
-        if (end) {
-            return exit_status(scheduler, task);
-        }
+        return end == WindowEnd::Finished ? exit_status(scheduler, task) : 1;
     }
     if (!run_until_done(
             scheduler, [&] { return !scheduler.is_alive(task); }, options.program)) {

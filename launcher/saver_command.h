@@ -23,6 +23,7 @@ struct SaverOptions {
     std::optional<uint32_t> frames;            // continue calls
     std::optional<uint32_t> every;             // a numbered frame every so many calls
     std::optional<uint32_t> seed;              // the tick count when the run starts
+    std::optional<uint32_t> rate;              // in the window: continue calls per second
     int32_t width = 640;
     int32_t height = 480;
     platform::gdi::PixelFormat depth = platform::gdi::PixelFormat::Color256;

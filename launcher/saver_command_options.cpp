@@ -5,6 +5,7 @@
 #include "gdi/core/display_config.h"
 #include "launcher/option_values.h"
 #include "launcher/saver_command.h"
+#include "standins/velora/saver/saver_pace.h"
 
 namespace launcher {
 
@@ -65,8 +66,8 @@ bool parse_count(const std::string& option, const std::string& text,
     return true;
 }
 
-const char* const value_options[] = {"--png",  "--gif",  "--seconds", "--frames", "--every",
-                                     "--seed", "--size", "--depth",   "--desktop"};
+const char* const value_options[] = {"--png",  "--gif",   "--seconds", "--frames",  "--every",
+                                     "--seed", "--size",  "--depth",   "--desktop", "--rate"};
 
 bool takes_value(const std::string& option) {
     return is_screenshot_option(option) ||
@@ -96,6 +97,16 @@ bool apply_value(const std::string& option, const std::string& value, SaverOptio
     }
     if (option == "--seed") {
         return parse_count(option, value, options.seed, error, 0);
+    }
+    if (option == "--rate") {
+        options.rate = whole_number(value);
+        if (!options.rate || *options.rate < 1 ||
+            *options.rate > velora_host::most_calls_per_second) {
+            error = "--rate expects continue calls per second from 1 to " +
+                    std::to_string(velora_host::most_calls_per_second) + " (got \"" + value + "\")";
+            return false;
+        }
+        return true;
     }
     if (option == "--size") {
         if (!parse_size(value, options)) {
@@ -127,8 +138,9 @@ bool check_window_options(const SaverOptions& options, std::string& error) {
             "--seconds, --frames, --every and --seed are for a headless run with --png or --gif";
         return false;
     }
-    if (options.fullscreen && (headless || options.config)) {
-        error = "--fullscreen is for a run in the window (not with --png, --gif or --config)";
+    if ((options.fullscreen || options.rate) && (headless || options.config)) {
+        error = std::string(options.fullscreen ? "--fullscreen" : "--rate") +
+                " is for a run in the window (not with --png, --gif or --config)";
         return false;
     }
     return true;
@@ -186,7 +198,7 @@ namespace launcher {
 
 std::string saver_usage_text() {
     return "usage: velora saver\n"
-           "       velora saver NAME [--fullscreen] [--size WxH] [--depth 8|4|1|24]\n"
+           "       velora saver NAME [--fullscreen] [--rate N] [--size WxH] [--depth 8|4|1|24]\n"
            "                         [--desktop IMAGE.png] [--screenshot FILE.png [--after MS]]\n"
            "       velora saver NAME --png OUT.png [--seconds S | --frames N] [--every K]\n"
            "                         [--seed N] [--size WxH] [--depth 8|4|1|24] [--desktop "
@@ -204,6 +216,9 @@ std::string saver_usage_text() {
            "                  its last picture up until then\n"
            "  --fullscreen    cover the monitor with the screen, scaled to fit with its\n"
            "                  proportions kept\n"
+           "  --rate N        make at most N continue calls a second in the window (400 unless\n"
+           "                  WIN.INI [Idle Visions] Host Calls Per Second says otherwise); a\n"
+           "                  module that paces itself by the clock keeps its own pace\n"
            "  --depth D       colours of the screen: 8 (256, the default), 4 (16), 1 (2), 24\n"
            "  --png OUT.png   run without a display on the virtual clock (1 ms per continue\n"
            "                  call; 10 s unless --seconds or --frames) and write the last frame;\n"
@@ -219,7 +234,7 @@ std::string saver_usage_text() {
            "\n"
            "Examples:\n"
            "  velora saver\n"
-           "  velora saver fade --png fade.png --seed 1\n"
+           "  velora saver fade --png fade.png --seed 1 --seconds 2\n"
            "  velora saver wall --gif wall.gif --seconds 5\n"
            "  velora saver worms --fullscreen\n"
            "  velora saver worms --config\n"

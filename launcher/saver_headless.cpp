@@ -34,15 +34,16 @@ std::filesystem::path numbered(const std::filesystem::path& png, uint32_t number
 // run, and writes the last frame while the module's picture is still on the screen.
 class HeadlessScript {
   public:
+    // The run starts when the clock is set to the seed.
     HeadlessScript(const SaverOptions& saver, platform::SessionClock& clock,
                    platform::display::HeadlessDisplay& display, platform::gdi::Screen& screen,
-                   std::optional<platform::display::GifRecording> gif)
+                   std::optional<platform::display::GifRecording> gif, uint32_t seed)
         : saver_(saver),
           clock_(clock),
           display_(display),
           screen_(screen),
           gif_(std::move(gif)),
-          start_(clock.now_exact()) {}
+          start_(seed) {}
 
     bool keep_going(uint32_t call) {
         clock_.advance(1);
@@ -125,9 +126,9 @@ int render_saver_headless(const Options& options, const SaverOptions& saver) {
         std::fprintf(stderr, "velora: %s\n", gif_error.c_str());
         return 1;
     }
-    HeadlessScript script(saver, clock, display, current.service<platform::gdi::Screen>(),
-                          std::move(gif));
     uint32_t seed = saver.seed.value_or(seed_from_real_time());
+    HeadlessScript script(saver, clock, display, current.service<platform::gdi::Screen>(),
+                          std::move(gif), seed);
 
     std::string failure;
     std::optional<velora_host::SaverRunResult> result;

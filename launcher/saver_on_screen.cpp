@@ -6,6 +6,7 @@
 #include "launcher/saver_start.h"
 #include "launcher/session_setup.h"
 #include "launcher/window_run.h"
+#include "standins/velora/saver/saver_pace.h"
 
 namespace launcher {
 
@@ -46,7 +47,11 @@ int show_saver_on_screen(const Options& options, const SaverOptions& saver) {
     platform::Session& current = platform::Session::current();
     Running running;
     session.shell().in_host_task([&] {
-        running.result = start_saver_run(saver, std::nullopt, {{}, true}, running.failure);
+        running.result = start_saver_run(
+            saver, std::nullopt,
+            {.hold_last_picture = true,
+             .calls_per_second = saver.rate.value_or(velora_host::configured_calls_per_second())},
+            running.failure);
         running.done = true;
     });
     bool shown = show_in_window(

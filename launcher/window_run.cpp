@@ -5,21 +5,26 @@
 
 #include "display/sdl_display.h"
 #include "launcher/display_window.h"
+#include "launcher/window_interrupt.h"
 
 namespace launcher {
 
 namespace {
 
 // Runs the session until the screenshot is due, saves it and ends what is shown.
-bool take_screenshot(platform::display::SdlDisplay& display, const WindowRun& run) {
+bool take_screenshot(platform::display::SdlDisplay& display, const WindowRun& run,
+                     const WindowInterrupt& interrupt) {
     const std::filesystem::path& file = *run.screenshot.file;
     const auto due =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(run.screenshot.delay_ms());
     bool due_now = false;
     display.drive([&] {
         due_now = std::chrono::steady_clock::now() >= due;
-        return due_now || run.finished();
+        return due_now || run.finished() || interrupt.arrived();
     });
+    if (interrupt.arrived()) {
+        interrupt.exit();
+    }
     if (!due_now) {
         std::fprintf(stderr,
                      "velora: %s before the screenshot was due after %u ms; %s was not written\n",
@@ -46,10 +51,14 @@ bool show_in_window(platform::Session& session, const WindowRun& run) {
         std::fprintf(stderr, "velora: cannot open the window: %s\n", failure->c_str());
         return false;
     }
+    WindowInterrupt interrupt;
     if (run.screenshot.file) {
-        return take_screenshot(display, run);
+        return take_screenshot(display, run, interrupt);
     }
-    display.drive(run.finished);
+    display.drive([&] { return run.finished() || interrupt.arrived(); });
+    if (interrupt.arrived()) {
+        interrupt.exit();
+    }
     return true;
 }
 

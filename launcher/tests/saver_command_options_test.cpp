@@ -51,9 +51,10 @@ TEST(SaverCommandOptionsTest, ARecordingIsAHeadlessRunWithOrWithoutItsLastFrame)
 
 TEST(SaverCommandOptionsTest, ReadsEveryOptionOfARunInTheWindow) {
     std::string error;
-    std::optional<SaverOptions> saver = parse_saver_options(
-        {"worms", "--fullscreen", "--size", "320x200", "--screenshot", "w.png", "--after", "2000"},
-        error);
+    std::optional<SaverOptions> saver =
+        parse_saver_options({"worms", "--fullscreen", "--size", "320x200", "--screenshot", "w.png",
+                             "--after", "2000", "--rate", "120"},
+                            error);
     ASSERT_TRUE(saver) << error;
     EXPECT_EQ(saver->module, "WORMS.SAV");
     EXPECT_TRUE(saver->fullscreen);
@@ -61,6 +62,7 @@ TEST(SaverCommandOptionsTest, ReadsEveryOptionOfARunInTheWindow) {
     EXPECT_EQ(saver->screenshot.file, std::filesystem::path("w.png"));
     EXPECT_EQ(saver->screenshot.delay_ms(), 2000u);
     EXPECT_EQ(saver->width, 320);
+    EXPECT_EQ(saver->rate, 120u);
 }
 
 TEST(SaverCommandOptionsTest, DefaultsToTheBootScreenAndNamesModulesByTheirFile) {
@@ -97,6 +99,9 @@ TEST(SaverCommandOptionsTest, MistakesGiveOneClearLine) {
         {{"fade", "--seed", "3", "--config", "--png", "o.png"}, "are for a headless run"},
         {{"fade", "--png", "o.png", "--fullscreen"}, "--fullscreen is for a run in the window"},
         {{"fade", "--config", "--fullscreen"}, "--fullscreen is for a run in the window"},
+        {{"fade", "--png", "o.png", "--rate", "50"}, "--rate is for a run in the window"},
+        {{"fade", "--rate", "0"}, "--rate expects continue calls per second from 1 to"},
+        {{"fade", "--rate", "10001"}, "--rate expects continue calls per second from 1 to 10000"},
         {{"fade", "--png", "o.png", "--screenshot", "s.png"}, "not both"},
         {{"fade", "--after", "10"}, "--after needs --screenshot"},
         {{"--gif", "o.gif"}, "--gif needs a module name"},

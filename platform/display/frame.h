@@ -1,6 +1,7 @@
 // A frame as shown: the colours of a surface's pixels at the moment it was captured.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,5 +23,13 @@ struct Frame {
 
 // Maps every pixel value through the hardware palette as it is now.
 Frame capture(const gdi::Surface& surface, const gdi::HardwarePalette& hardware);
+
+// The colour of every pixel value of a palette format (whose values are below 256).
+std::array<gdi::Rgb, 256> value_colors(gdi::PixelFormat format,
+                                       const gdi::HardwarePalette& hardware);
+
+// Maps the rows first .. first + count - 1 into a frame of the surface's size.
+void capture_rows(const gdi::Surface& surface, const gdi::HardwarePalette& hardware, int32_t first,
+                  int32_t count, Frame& frame);
 
 }  // namespace platform::display

@@ -16,16 +16,19 @@ std::optional<std::string> SdlDisplay::open(int scale, WindowMode mode) {
     if (!window_) {
         return error;
     }
+    changes_ = {};
     // With a screen to show them on, message boxes are windows the user answers.
     session_.service<MessageBoxes>().set_presenter(present_in_window);
     return std::nullopt;
 }
 
 void SdlDisplay::present() {
-    if (window_) {
-        gdi::Screen& screen = session_.service<gdi::Screen>();
-        window_->show(capture(screen.surface(), screen.palette()));
+    if (!window_) {
+        return;
     }
+    gdi::Screen& screen = session_.service<gdi::Screen>();
+    const gdi::Surface& surface = screen.surface();
+    window_->show(surface, screen.palette(), changes_.take(surface, screen.palette()));
 }
 
 bool SdlDisplay::pump_input() {

@@ -1,7 +1,8 @@
 // The session's SDL2 display: a real window at the screen's size (scaled 1×, 2× or 3×) showing
 // the screen through the hardware palette, and feeding its keyboard and mouse into the system
-// input queue. drive() runs the session with the window: it presents about 60 times a second,
-// feeds the input in, and when the user closes the window ends every task.
+// input queue. drive() runs the session with the window: it presents what changed at most about
+// 60 times a second, feeds the input in, waits for input or the next timer when the tasks have
+// nothing to do, and when the user closes the window ends every task.
 #pragma once
 
 #include <chrono>
@@ -27,7 +28,8 @@ class SdlDisplay {
     // An error message when no window could be opened.
     std::optional<std::string> open(int scale, WindowMode mode = WindowMode::Windowed);
     bool is_open() const { return window_ != nullptr; }
-    // Hands the screen as it looks now to the window; does not wait for it to be shown.
+    // Hands the rows of the screen that changed since the last time to the window; does not wait
+    // for them to be shown.
     void present();
     // Moves the window's input into the system input queue; false once the window was closed.
     bool pump_input();
@@ -40,6 +42,7 @@ class SdlDisplay {
   private:
     Session& session_;
     std::unique_ptr<SdlWindow> window_;
+    ScreenChanges changes_;
     std::chrono::steady_clock::time_point last_present_;
 };
 

@@ -1,22 +1,29 @@
-// A real window showing frames, run by its own thread: the thread owns the SDL window, shows the
-// newest frame it was given at the display's refresh, and collects keyboard and mouse input.
-// Giving it a frame only swaps a buffer, so drawing never waits for presentation.
+// A real window showing frames, run by its own thread: the thread owns the SDL window, sleeps
+// until input, a new frame or a window event arrives, and then shows only the rows that changed.
+// Giving it a frame only copies those rows, so drawing never waits for presentation.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "display/frame.h"
 #include "display/screen_area.h"
+#include "display/screen_changes.h"
 #include "win16/geometry.h"
 #include "win16/types.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace platform::display {
 
@@ -44,24 +51,31 @@ class SdlWindow {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    void show(Frame frame);
+    // Shows the given rows of the screen through the palette; the rest of the window keeps what
+    // it showed.
+    void show(const gdi::Surface& screen, const gdi::HardwarePalette& palette,
+              std::span<const RowSpan> rows);
     std::vector<WindowInput> take_input();
     // Returns when input arrived, the window was closed, or the time is up.
     void wait_for_input(std::chrono::milliseconds timeout);
     // Once the user closed the window.
     bool closed() const;
-    // Waits until the newest frame is on the window, then saves the window's pixels (full
-    // screen: the whole monitor's).
+    // Waits until the newest frame is on the window, then saves the pixels the window shows
+    // (full screen: the whole monitor's).
     std::optional<std::string> screenshot(const std::filesystem::path& path);
 
   private:
     SdlWindow(int width, int height, int scale, WindowMode mode);
     void run();
     bool create(std::string& error);
-    void render();
+    void wake();
+    void present(bool redraw_all, const std::optional<std::filesystem::path>& shot);
+    std::optional<RowSpan> upload_pending_rows();
     std::optional<std::string> save_pixels(const std::filesystem::path& path);
     ScreenArea shown_area() const;
-    void handle_events();
+    // True when the window must be drawn again (it was uncovered or resized).
+    bool handle_event(const SDL_Event& event, std::vector<WindowInput>& arrived);
+    std::optional<int> virtual_key_for(const SDL_KeyboardEvent& key);
 
     const int width_;
     const int height_;
@@ -72,15 +86,22 @@ class SdlWindow {
     std::condition_variable changed_;
     enum class State : uint8_t { Starting, Running, Failed, Stopping } state_ = State::Starting;
     std::string failure_;
-    std::optional<Frame> pending_;
+    // The newest rows handed over, as 0x00RRGGBB (the texture's format), and which of them
+    // are not yet shown.
+    std::vector<uint32_t> pending_;
+    std::vector<uint8_t> pending_rows_;
     std::vector<WindowInput> input_;
     bool closed_ = false;
     std::optional<std::filesystem::path> screenshot_path_;
     std::optional<std::string> screenshot_result_;
     bool screenshot_done_ = false;
+    // The SDL event that wakes the window's thread; one at a time is enough.
+    uint32_t wake_event_ = 0;
+    std::atomic<bool> wake_pending_ = false;
 
     // Used by the window's thread only.
     bool pointer_entering_ = false;
+    std::map<int32_t, bool> keypad_digits_;  // keypad keys down: whether they typed digits
     struct Sdl;
     std::unique_ptr<Sdl> sdl_;
     std::thread thread_;

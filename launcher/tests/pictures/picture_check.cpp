@@ -1,6 +1,7 @@
 // Checks a picture the launcher saved: a PNG file of the given size that is not all one colour
-// (a window that showed nothing, or a screen never drawn, would be).
-//   picture_check FILE.png WIDTH HEIGHT
+// (a window that showed nothing, or a screen never drawn, would be), and where asked, whose share
+// of black pixels lies within the percentages given (a dissolve half done, a picture not torn).
+//   picture_check FILE.png WIDTH HEIGHT [MIN_BLACK% MAX_BLACK%]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,9 @@
 #include "display/png_file.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s FILE.png WIDTH HEIGHT\n", argv[0]);
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: %s FILE.png WIDTH HEIGHT [MIN_BLACK%% MAX_BLACK%%]\n",
+                     argv[0]);
         return 2;
     }
     std::optional<platform::display::Frame> picture = platform::display::read_png(argv[1]);
@@ -29,6 +31,16 @@ int main(int argc, char** argv) {
                     [&first](const platform::gdi::Rgb& pixel) { return pixel == first; })) {
         std::fprintf(stderr, "%s is all one colour\n", argv[1]);
         return 1;
+    }
+    if (argc == 6) {
+        const auto black =
+            std::count(picture->pixels.begin(), picture->pixels.end(), platform::gdi::Rgb{0, 0, 0});
+        const double share = 100.0 * double(black) / double(picture->pixels.size());
+        if (share < std::atof(argv[4]) || share > std::atof(argv[5])) {
+            std::fprintf(stderr, "%s is %.1f %% black, not %s to %s %%\n", argv[1], share, argv[4],
+                         argv[5]);
+            return 1;
+        }
     }
     return 0;
 }

@@ -22,6 +22,16 @@ inline constexpr int VK_OEM_5 = 0xDC;       // \ |
 inline constexpr int VK_OEM_6 = 0xDD;       // ] }
 inline constexpr int VK_OEM_7 = 0xDE;       // ' "
 
+// The numeric keypad with Num Lock on; its operator keys whatever Num Lock says.
+inline constexpr int VK_CLEAR = 0x0C;  // keypad 5 with Num Lock off
+inline constexpr int VK_INSERT = 0x2D;
+inline constexpr int VK_NUMPAD0 = 0x60;  // … VK_NUMPAD9 = 0x69
+inline constexpr int VK_MULTIPLY = 0x6A;
+inline constexpr int VK_ADD = 0x6B;
+inline constexpr int VK_SUBTRACT = 0x6D;
+inline constexpr int VK_DECIMAL = 0x6E;
+inline constexpr int VK_DIVIDE = 0x6F;
+
 // The key in the low byte, the shift state in the high byte (1 Shift, 2 Ctrl, 4 Alt); all bits
 // set when no key of the layout types the character.
 WORD VkKeyScan(char character);

@@ -69,7 +69,8 @@ uint32_t SessionClock::ticks() {
 }
 
 // A program that spins on the tick count waiting for it to change would keep a host core busy;
-// once the same value has been read many times over, each further read naps briefly.
+// once the same value has been read many times over, a further read sleeps until the count
+// moves on (the next millisecond), so the spinning program sees each value change at once.
 void SessionClock::pace_repeated_reads(uint64_t value) {
     if (value != last_read_) {
         last_read_ = value;
@@ -77,7 +78,8 @@ void SessionClock::pace_repeated_reads(uint64_t value) {
         return;
     }
     if (++repeated_reads_ > 64) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_until(
+            steady_clock::time_point(nanoseconds(real_start_ns_ + (value + 1) * 1'000'000)));
     }
 }
 

@@ -54,6 +54,19 @@ void add_controls(std::vector<TypedCharacter>& table) {
                      {VK_ESCAPE, '\x1b', 0}});
 }
 
+// The keypad types the same characters on every layout here.
+void add_keypad(std::vector<TypedCharacter>& table) {
+    for (int digit = 0; digit < 10; ++digit) {
+        add_keys(table,
+                 {{static_cast<BYTE>(VK_NUMPAD0 + digit), static_cast<char>('0' + digit), 0}});
+    }
+    add_keys(table, {{VK_MULTIPLY, '*', 0},
+                     {VK_ADD, '+', 0},
+                     {VK_SUBTRACT, '-', 0},
+                     {VK_DECIMAL, '.', 0},
+                     {VK_DIVIDE, '/', 0}});
+}
+
 std::vector<TypedCharacter> us_characters() {
     std::vector<TypedCharacter> table;
     add_letters(table);
@@ -70,6 +83,7 @@ std::vector<TypedCharacter> us_characters() {
                      {VK_OEM_6, ']', '}'},
                      {VK_OEM_7, '\'', '"'}});
     add_controls(table);
+    add_keypad(table);
     return table;
 }
 
@@ -99,6 +113,7 @@ std::vector<TypedCharacter> german_characters() {
         table.push_back({character, key, alt_gr});
     }
     add_controls(table);
+    add_keypad(table);
     return table;
 }
 
@@ -126,6 +141,14 @@ std::vector<KeyScanCode> us_keys() {
                  {0x24, 71},       {0x26, 72},         {0x21, 73},         {0x25, 75},
                  {0x27, 77},       {0x23, 79},         {0x28, 80},         {0x22, 81},
                  {0x2D, 82},       {0x2E, 83},         {0x2C, 55},         {0x03, 70}});
+    // The keypad's own virtual keys, on the keys the navigation keys above share.
+    BYTE keypad_scan = 71;
+    for (int key : {VK_NUMPAD0 + 7, VK_NUMPAD0 + 8, VK_NUMPAD0 + 9, VK_SUBTRACT, VK_NUMPAD0 + 4,
+                    VK_NUMPAD0 + 5, VK_NUMPAD0 + 6, VK_ADD, VK_NUMPAD0 + 1, VK_NUMPAD0 + 2,
+                    VK_NUMPAD0 + 3, VK_NUMPAD0, VK_DECIMAL}) {
+        keys.push_back({static_cast<BYTE>(key), keypad_scan++});
+    }
+    keys.push_back({VK_MULTIPLY, 55});
     return keys;
 }
 

@@ -2,6 +2,8 @@
 
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "kernel/core/session_clock.h"
+#include "standins/velora/saver/saver_pace.h"
 #include "standins/velora/saver/saver_window.h"
 
 namespace velora_host {
@@ -11,6 +13,9 @@ namespace {
 class ActiveRun {
   public:
     explicit ActiveRun(const SaverRunScript& script) : script_(script) {
+        if (script.calls_per_second) {
+            pace_.emplace(*script.calls_per_second);
+        }
         GetCursorPos(&cursor_at_start_);
         current_ = this;
     }
@@ -36,6 +41,9 @@ class ActiveRun {
   private:
     bool next_call() {
         ++calls_;
+        if (!stopped_by_ && pace_) {
+            wait_for_the_pace();
+        }
         // Once stopped, a module that calls again hears "stop" again.
         if (!stopped_by_) {
             process_messages();
@@ -46,6 +54,18 @@ class ActiveRun {
         // Every call is a step of the run, not an idle poll.
         platform::Session::current().scheduler().note_progress();
         return !stopped_by_;
+    }
+
+    // The task sleeps until the call is due; what arrived meanwhile is handled after.
+    void wait_for_the_pace() {
+        platform::Session& session = platform::Session::current();
+        auto& clock = session.service<platform::SessionClock>();
+        platform::Scheduler& scheduler = session.scheduler();
+        const uint64_t due = pace_->due(clock.now_exact());
+        while (clock.now_exact() < due) {
+            scheduler.wake_at(scheduler.current(), due);
+            scheduler.wait("the screen saver's pace");
+        }
     }
 
     void process_messages() {
@@ -85,6 +105,7 @@ class ActiveRun {
     uint32_t calls_ = 0;
     std::optional<SaverRunEnd> stopped_by_;
     std::optional<int> quit_code_;
+    std::optional<CallPace> pace_;
 };
 
 }  // namespace

@@ -2,8 +2,9 @@
 // callback. At every call the callback processes the host's messages; a key press, a mouse
 // click or a move of the mouse away from where it was when the run started ends the run, and so
 // does the script's answer (tests and headless runs count calls, advance the clock and capture
-// frames there). Runs never overlap. Shown to a person, a run can hold the module's last picture
-// once the module has stopped by itself, until the user acts or a quit arrives.
+// frames there). Runs never overlap. Shown to a person, a run keeps a pace (saver_pace.h) and can
+// hold the module's last picture once the module has stopped by itself, until the user acts or a
+// quit arrives.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,9 @@ struct SaverRunScript {
     // the window lets the desktop repaint where it was, so whatever reads the module's picture
     // (a saved frame, a test's look at the screen or the drawing journal) does it here.
     std::function<void()> before_closing = {};
+    // Shown to a person: the continue calls are spaced at this rate (calls per second); nothing
+    // for runs whose script keeps the time.
+    std::optional<uint32_t> calls_per_second = std::nullopt;
 };
 
 enum class SaverRunEnd : uint8_t {
