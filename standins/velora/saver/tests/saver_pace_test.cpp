@@ -4,9 +4,9 @@
 
 #include "gdi/core/display_config.h"
 #include "kernel/core/session_clock.h"
+#include "savers/testing/saver_host_test.h"
 #include "standins/velora/saver/saver_pace.h"
 #include "standins/velora/saver/saver_run.h"
-#include "standins/velora/saver/tests/saver_host_fixture.h"
 
 namespace velora_host {
 namespace {
