@@ -22,6 +22,8 @@ class ProfileFile {
   public:
     explicit ProfileFile(std::filesystem::path host_path);
 
+    const std::filesystem::path& path() const { return path_; }
+
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::optional<std::vector<std::string>> keys(std::string_view section) const;
 
