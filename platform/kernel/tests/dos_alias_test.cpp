@@ -20,6 +20,15 @@ TEST_F(DosAliasTest, HostNamesShowAsUpperCaseShortNamesOrNumberedAliases) {
                      "README.TXT", "README~1.TXT"}));
 }
 
+TEST_F(DosAliasTest, HostNamesOfDevicesGetAliases) {
+    for (const char* name : {"con", "LPT1.TXT", "nul.c", "com9", "console"}) {
+        put(name, name);
+    }
+    EXPECT_EQ(listing("C:\\*.*", 0),
+              (Names{"COM9~1", "CONSOLE", "CON~1", "LPT1~1.TXT", "NUL~1.C"}));
+    EXPECT_EQ(dos_contents("C:\\LPT1~1.TXT"), "LPT1.TXT");
+}
+
 TEST_F(DosAliasTest, AnAliasOpensTheSameHostFile) {
     put("Quarterly Report.doc", "figures");
     EXPECT_EQ(dos_contents("C:\\QUARTE~1.DOC"), "figures");
