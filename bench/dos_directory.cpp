@@ -82,6 +82,7 @@ void FolderOfEntries(benchmark::State& state) {
 
 BENCHMARK(FolderOfEntries)
     ->Arg(1000)
+    ->Arg(4000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
