@@ -150,8 +150,8 @@ void DirectoryIndex::place(Folder& folder, IndexedEntry entry) {
 // The session's own change to a folder it has just looked at leaves the listing current: the
 // folder's new time stamp is taken as read, so that making a thousand files in a row does not
 // read the growing folder a thousand times. While that stamp is recent it is trusted; once it is
-// settled the folder is read once more, which sees any host change that came within the same
-// tick of the file system's clock.
+// settled the folder is read once more, which sees any host change that came between the look
+// and the change, or within the same tick of the file system's clock.
 void DirectoryIndex::note_own_change(Folder& state, const fs::path& folder) {
     if (!state.read_stamp) {
         return;
