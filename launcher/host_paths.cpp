@@ -30,12 +30,28 @@ bool is_plain_dos_name(const std::string& name) {
     return *canonical == upper;
 }
 
+// A plain DOS name of an existing host entry that shows to DOS under another name: one of two
+// host names that fold together ("x.txt" beside "X.TXT"), which is given its alias.
+bool shows_under_alias(const std::string& name) {
+    std::optional<std::string> dos_path =
+        platform::DosMachine::current().dos_path_of(fs::absolute(name));
+    if (!dos_path) {
+        return false;
+    }
+    std::string upper;
+    for (char c : name) {
+        upper += platform::dos_upper(c);
+    }
+    return dos_path->substr(dos_path->rfind('\\') + 1) != upper;
+}
+
 bool names_host_path(const std::string& text) {
     if (text.find('/') != std::string::npos) {
         return true;
     }
     std::error_code error;
-    return !has_wildcard(text) && fs::exists(text, error) && !is_plain_dos_name(text);
+    return !has_wildcard(text) && fs::exists(text, error) &&
+           (!is_plain_dos_name(text) || shows_under_alias(text));
 }
 
 bool is_switch(const std::string& token) {

@@ -22,8 +22,9 @@ void map_outside_folders(platform::SessionConfig& config,
 
 // Turns the arguments that name host paths into DOS paths on the session's mapped drives: a
 // token with a "/" in it, or the name of an existing host entry that is not a plain DOS name
-// (it is shown under its 8.3 alias). Wildcards stay in the last component. Plain DOS names and
-// other text stay as typed. Returns the arguments that lie on no mapped drive.
+// or that shows under another (its 8.3 alias, as "x.txt" beside "X.TXT"): a name that matches a
+// host name exactly means that entry. Wildcards stay in the last component. Other plain DOS
+// names and other text stay as typed. Returns the arguments that lie on no mapped drive.
 std::vector<std::string> convert_host_paths(velora_host::TypedCommand& command);
 
 }  // namespace launcher

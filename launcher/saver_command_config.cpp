@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "kernel/profile/profile_service.h"
 #include "launcher/desktop_picture.h"
 #include "launcher/host_session.h"
 #include "launcher/saver_command.h"
@@ -69,6 +70,17 @@ void report_shown(const SaverOptions& saver, const Configuring& configuring) {
     }
 }
 
+// The module's dialog does not check its profile writes; the session noted each that failed.
+bool all_settings_stored(const SaverOptions& saver) {
+    const std::vector<std::string>& failed =
+        platform::Session::current().service<platform::ProfileService>().failed_changes();
+    for (const std::string& file : failed) {
+        std::fprintf(stderr, "velora: %s: settings could not be written to %s\n",
+                     saver.module.c_str(), file.c_str());
+    }
+    return failed.empty();
+}
+
 }  // namespace
 
 int configure_saver(const Options& options, const SaverOptions& saver) {
@@ -92,6 +104,9 @@ int configure_saver(const Options& options, const SaverOptions& saver) {
         return 1;
     }
     if (!shown) {
+        return 1;
+    }
+    if (!all_settings_stored(saver)) {
         return 1;
     }
     report_shown(saver, configuring);

@@ -17,6 +17,17 @@ printf 'x\n' >'Long Name.txt'
 expect 0 'LONGNA~1.TXT' '' -- "$velora" tocrlf "$work/c/Long Name.txt"
 expect 0 '2 file(s) convert from DOS to Unix in C:\\\*.TXT' '' -- "$velora" tolf '*.txt'
 
+# Two host names that fold together: each typed name means its own file.
+mkdir folded && cd folded || exit 1
+printf 'lower\n' >x.txt
+printf 'upper\n' >X.TXT
+expect 0 'X~1     .TXT' '' -- "$velora" tocrlf x.txt
+[ "$(od -An -c x.txt | tr -d ' \n')" = 'lower\r\n' ] || fail "x.txt not converted"
+[ "$(od -An -c X.TXT | tr -d ' \n')" = 'upper\n' ] || fail "X.TXT converted in its place"
+expect 0 '' '' -- "$velora" tocrlf X.TXT
+[ "$(od -An -c X.TXT | tr -d ' \n')" = 'upper\r\n' ] || fail "X.TXT not converted"
+cd "$work" || exit 1
+
 expect 0 'Version 1.0' '' -- "$velora" tocrlf -v
 expect 1 '' 'Path or file not found' -- "$velora" tocrlf nosuch.txt
 expect 1 '' 'To many or few arguments' -- "$velora" tocrlf a b

@@ -8,12 +8,14 @@ work="$2"
 rm -rf "$work"
 mkdir -p "$work"
 
-# Starts `velora saver MODULE --config` with a fresh Windows directory and waits for its window.
-# X tells when the window is mapped, not when the dialog is drawn in it; the pause covers that.
+# Starts `velora saver MODULE --config` with the Windows directory FOLDER (fresh unless given) and
+# waits for its window. X tells when the window is mapped, not when the dialog is drawn in it; the
+# pause covers that.
 open_dialog() {
-    rm -rf "${work:?}/$1"
-    XDG_STATE_HOME="$work/state" "$velora" --windows-dir "$work/$1" saver "$1" --config \
-        >"$work/$1.out" 2>&1 &
+    local folder=${2:-$1}
+    [ -n "${2:-}" ] || rm -rf "${work:?}/$folder"
+    XDG_STATE_HOME="$work/state" "$velora" --windows-dir "$work/$folder" saver "$1" --config \
+        >"$work/$folder.out" 2>&1 &
     pid=$!
     window=$(xdotool search --sync --onlyvisible --name '^Velora$' | head -n 1)
     xdotool windowfocus --sync "$window"
@@ -47,9 +49,22 @@ by_mouse() {
     stored fade "Fade On=n"
 }
 
+# OK with WIN.INI a folder: nothing can be stored, and the launcher says so and exits 1.
+refused() {
+    rm -rf "${work:?}/refused"
+    mkdir -p "$work/refused/WINDOWS/WIN.INI"
+    open_dialog worms refused
+    xdotool key --window "$window" Return
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 1 ] || return 1
+    grep -q "settings could not be written to .*WIN.INI" "$work/refused.out" || return 1
+    ! grep -q "settings stored" "$work/refused.out"
+}
+
 # A loaded machine can still be slower than the pause: a scenario gets three tries, and a fault in
 # the input path fails all three.
-for scenario in by_keyboard by_mouse; do
+for scenario in by_keyboard by_mouse refused; do
     tries=0
     until $scenario; do
         tries=$((tries + 1))

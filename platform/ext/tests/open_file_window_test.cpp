@@ -12,13 +12,16 @@ constexpr char icon_filters[] =
     "Icon files\0*.exe;*.dll;*.ico\0Programs (*.exe)\0*.exe\0All files\0*.*\0";
 
 // The dialog window run by a program's task over drive C: (ICONS with a program, a library, an
-// icon and a subfolder; README.TXT at the root), operated with the keyboard and the mouse.
+// icon and a subfolder; README.TXT at the root; host dot-entries, which are hidden), operated with
+// the keyboard and the mouse.
 class OpenFileWindowTest : public ControlTest {
   protected:
     void SetUp() override {
         ControlTest::SetUp();
         std::filesystem::create_directories(drive_c() / "icons" / "sub");
-        for (const char* name : {"icons/app.exe", "icons/lib.dll", "icons/pic.ico", "readme.txt"}) {
+        std::filesystem::create_directories(drive_c() / ".git");
+        for (const char* name : {"icons/app.exe", "icons/lib.dll", "icons/pic.ico", "readme.txt",
+                                 "icons/.cache.exe"}) {
             std::ofstream(drive_c() / name) << "x";
         }
     }

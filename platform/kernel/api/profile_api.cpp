@@ -67,14 +67,14 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         // The platform's "flush the profile cache" call: writes are never held back here.
         return !key && !value ? TRUE : FALSE;
     }
-    std::optional<ProfileFile> profile =
-        Session::current().service<ProfileService>().file_to_change(file_name);
-    if (!profile) {
-        return FALSE;
+    ProfileService& profiles = Session::current().service<ProfileService>();
+    std::optional<ProfileFile> profile = profiles.file_to_change(file_name);
+    bool stored = profile && (!key     ? profile->remove_section(section)
+                              : !value ? profile->remove_key(section, key)
+                                       : profile->set_value(section, key, value));
+    if (!stored) {
+        profiles.note_failed_change(profile ? profile->path().string() : std::string(file_name));
     }
-    bool stored = !key     ? profile->remove_section(section)
-                  : !value ? profile->remove_key(section, key)
-                           : profile->set_value(section, key, value);
     return stored ? TRUE : FALSE;
 }
 

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "kernel/dos/path_within.h"
-
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -30,20 +28,28 @@ void AttributeStore::erase(const std::string& host_path) {
     stored_.erase(host_path);
 }
 
-void AttributeStore::move(const fs::path& from, const fs::path& to) {
-    std::vector<std::pair<fs::path, uint8_t>> moved;
+void AttributeStore::move(const fs::path& from, const fs::path& to, bool is_directory) {
+    if (auto it = stored_.find(from.native()); it != stored_.end()) {
+        uint8_t attributes = it->second;
+        stored_.erase(it);
+        stored_[to.native()] = attributes;
+    }
+    if (!is_directory) {
+        return;
+    }
+    // What lies below a folder is found by its path as text: "from/" starts each of them.
+    std::string below = from.native() + '/';
+    std::vector<std::pair<std::string, uint8_t>> moved;
     for (auto it = stored_.begin(); it != stored_.end();) {
-        fs::path stored = it->first;
-        if (!path_within(stored, from)) {
+        if (!it->first.starts_with(below)) {
             ++it;
             continue;
         }
-        fs::path rest = stored.lexically_relative(from);
-        moved.emplace_back(rest == "." ? to : to / rest, it->second);
+        moved.emplace_back((to / it->first.substr(below.size())).native(), it->second);
         it = stored_.erase(it);
     }
     for (auto& [path, attributes] : moved) {
-        stored_[path.native()] = attributes;
+        stored_[path] = attributes;
     }
 }
 

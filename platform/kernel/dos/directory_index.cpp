@@ -15,14 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files and folders DOS may see, by host name, with whether each is a folder.
-std::map<std::string, bool> visible_host_entries(const fs::path& folder, const fs::path& root) {
-    std::map<std::string, bool> out;
+struct HostKind {
+    bool is_directory = false;
+    bool listed = true;
+};
+
+// Files and folders DOS may see, by host name, with whether each is a folder and is listed.
+std::map<std::string, HostKind> visible_host_entries(const fs::path& folder, const fs::path& root) {
+    std::map<std::string, HostKind> out;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const fs::directory_entry& entry = *it;
         std::error_code ignored;
-        if (entry.is_symlink(ignored)) {
+        bool is_link = entry.is_symlink(ignored);
+        if (is_link) {
             fs::path target = fs::canonical(entry.path(), ignored);
             if (ignored || !path_within(target, root)) {
                 continue;
@@ -31,7 +37,8 @@ std::map<std::string, bool> visible_host_entries(const fs::path& folder, const f
         // The entry's cached type answers without a further system call unless it is a link.
         bool is_directory = entry.is_directory(ignored);
         if (is_directory || entry.is_regular_file(ignored)) {
-            out.emplace(entry.path().filename().string(), is_directory);
+            out.emplace(entry.path().filename().string(),
+                        HostKind{is_directory, !(is_link && is_directory)});
         }
     }
     return out;
@@ -53,23 +60,23 @@ std::string free_alias(std::string_view host_name, const std::set<std::string>& 
 }
 
 // Names the newly seen host entries: valid 8.3 names first, then aliases, each in byte order.
-std::vector<IndexedEntry> name_new_entries(const std::map<std::string, bool>& fresh,
+std::vector<IndexedEntry> name_new_entries(const std::map<std::string, HostKind>& fresh,
                                            std::set<std::string>& taken) {
     std::vector<IndexedEntry> out;
-    std::vector<std::pair<std::string, bool>> needing_alias;
-    for (const auto& [host_name, is_directory] : fresh) {
+    std::vector<std::pair<std::string, HostKind>> needing_alias;
+    for (const auto& [host_name, kind] : fresh) {
         std::optional<std::string> exact = exact_short_name(host_name);
         if (exact && taken.insert(*exact).second) {
-            out.push_back({host_name, *exact, is_directory});
+            out.push_back({host_name, *exact, kind.is_directory, kind.listed});
         } else {
-            needing_alias.emplace_back(host_name, is_directory);
+            needing_alias.emplace_back(host_name, kind);
         }
     }
     std::map<std::string, int> next_ordinal;
-    for (const auto& [host_name, is_directory] : needing_alias) {
+    for (const auto& [host_name, kind] : needing_alias) {
         std::string alias = free_alias(host_name, taken, next_ordinal);
         taken.insert(alias);
-        out.push_back({host_name, alias, is_directory});
+        out.push_back({host_name, alias, kind.is_directory, kind.listed});
     }
     std::sort(out.begin(), out.end(),
               [](const IndexedEntry& a, const IndexedEntry& b) { return a.dos_name < b.dos_name; });
@@ -110,13 +117,48 @@ DirectoryIndex::Folder& DirectoryIndex::folder_state(const fs::path& folder) {
     return it->second;
 }
 
+void DirectoryIndex::fill(Folder& state, size_t slot, IndexedEntry entry) {
+    state.by_dos_name.insert_or_assign(entry.dos_name, slot);
+    state.by_host_name.insert_or_assign(entry.host_name, slot);
+    state.free_slots.erase(slot);
+    state.slots[slot] = std::move(entry);
+}
+
+void DirectoryIndex::clear(Folder& state, size_t slot) {
+    std::optional<IndexedEntry>& entry = state.slots[slot];
+    state.by_dos_name.erase(entry->dos_name);
+    state.by_host_name.erase(entry->host_name);
+    entry.reset();
+    state.free_slots.insert(slot);
+}
+
+std::optional<size_t> DirectoryIndex::slot_of(const Folder& state, std::string_view host_name) {
+    auto it = state.by_host_name.find(std::string(host_name));
+    return it == state.by_host_name.end() ? std::nullopt : std::optional<size_t>(it->second);
+}
+
 void DirectoryIndex::place(Folder& folder, IndexedEntry entry) {
-    auto free_slot = std::find(folder.slots.begin(), folder.slots.end(), std::nullopt);
-    if (free_slot != folder.slots.end()) {
-        *free_slot = std::move(entry);
+    size_t slot = folder.slots.size();
+    if (!folder.free_slots.empty()) {
+        slot = *folder.free_slots.begin();
     } else {
-        folder.slots.emplace_back(std::move(entry));
+        folder.slots.emplace_back();
     }
+    fill(folder, slot, std::move(entry));
+}
+
+// The session's own change to a folder it has just looked at leaves the listing current: the
+// folder's new time stamp is taken as read, so that making a thousand files in a row does not
+// read the growing folder a thousand times. While that stamp is recent it is trusted; once it is
+// settled the folder is read once more, which sees any host change that came between the look
+// and the change, or within the same tick of the file system's clock.
+void DirectoryIndex::note_own_change(Folder& state, const fs::path& folder) {
+    if (!state.read_stamp) {
+        return;
+    }
+    state.read_stamp = modification_time(folder);
+    state.settled = false;
+    state.own_stamp = true;
 }
 
 const FolderSlots& DirectoryIndex::slots(const fs::path& folder, const fs::path& drive_root,
@@ -124,79 +166,89 @@ const FolderSlots& DirectoryIndex::slots(const fs::path& folder, const fs::path&
     Folder& state = folder_state(folder);
     std::optional<timespec> stamp = modification_time(folder);
     if (stamp && state.read_stamp && same_time(*stamp, *state.read_stamp) &&
-        (state.settled || reread == Reread::WhenChanged)) {
+        (state.settled || reread == Reread::WhenChanged || (state.own_stamp && !settled(*stamp)))) {
         return state.slots;
     }
     state.read_stamp = stamp;
     state.settled = stamp && settled(*stamp);
-    std::map<std::string, bool> fresh = visible_host_entries(folder, drive_root);
+    state.own_stamp = false;
+    return this->reread(state, folder, drive_root);
+}
+
+const FolderSlots& DirectoryIndex::reread(Folder& state, const fs::path& folder,
+                                          const fs::path& drive_root) {
+    std::map<std::string, HostKind> fresh = visible_host_entries(folder, drive_root);
+    entries_read_ += fresh.size();
     std::set<std::string> taken;
-    for (std::optional<IndexedEntry>& slot : state.slots) {
-        if (!slot) {
+    for (size_t slot = 0; slot < state.slots.size(); ++slot) {
+        std::optional<IndexedEntry>& entry = state.slots[slot];
+        if (!entry) {
             continue;
         }
-        auto host = fresh.find(slot->host_name);
+        auto host = fresh.find(entry->host_name);
         if (host == fresh.end()) {
-            slot.reset();
+            clear(state, slot);
             continue;
         }
-        slot->is_directory = host->second;
-        taken.insert(slot->dos_name);
+        entry->is_directory = host->second.is_directory;
+        entry->listed = host->second.listed;
+        taken.insert(entry->dos_name);
         fresh.erase(host);
     }
     // New entries fill the free slots in order, then go at the end.
-    std::vector<IndexedEntry> named = name_new_entries(fresh, taken);
-    auto next = named.begin();
-    for (auto slot = state.slots.begin(); slot != state.slots.end() && next != named.end();
-         ++slot) {
-        if (!*slot) {
-            *slot = std::move(*next++);
-        }
-    }
-    for (; next != named.end(); ++next) {
-        state.slots.emplace_back(std::move(*next));
+    for (IndexedEntry& entry : name_new_entries(fresh, taken)) {
+        place(state, std::move(entry));
     }
     return state.slots;
 }
 
 std::optional<IndexedEntry> DirectoryIndex::find(const fs::path& folder, const fs::path& drive_root,
                                                  std::string_view dos_name) {
-    for (const std::optional<IndexedEntry>& slot : slots(folder, drive_root)) {
-        if (slot && slot->dos_name == dos_name) {
-            return slot;
-        }
-    }
-    return std::nullopt;
+    slots(folder, drive_root);
+    const Folder& state = folder_state(folder);
+    auto it = state.by_dos_name.find(std::string(dos_name));
+    return it == state.by_dos_name.end() ? std::nullopt : state.slots[it->second];
+}
+
+std::optional<IndexedEntry> DirectoryIndex::find_host(const fs::path& folder,
+                                                      const fs::path& drive_root,
+                                                      std::string_view host_name) {
+    slots(folder, drive_root);
+    const Folder& state = folder_state(folder);
+    std::optional<size_t> slot = slot_of(state, host_name);
+    return slot ? state.slots[*slot] : std::nullopt;
 }
 
 void DirectoryIndex::added(const fs::path& folder, IndexedEntry entry) {
-    place(folder_state(folder), std::move(entry));
+    Folder& state = folder_state(folder);
+    place(state, std::move(entry));
+    note_own_change(state, folder);
 }
 
 void DirectoryIndex::removed(const fs::path& folder, std::string_view host_name, mode_t mode) {
     Folder& state = folder_state(folder);
-    for (std::optional<IndexedEntry>& slot : state.slots) {
-        if (slot && slot->host_name == host_name) {
-            state.former.insert_or_assign(slot->dos_name,
-                                          FormerEntry{slot->host_name, mode, slot->is_directory});
-            slot.reset();
-            return;
-        }
+    if (std::optional<size_t> slot = slot_of(state, host_name)) {
+        const IndexedEntry& entry = *state.slots[*slot];
+        state.former.insert_or_assign(entry.dos_name,
+                                      FormerEntry{entry.host_name, mode, entry.is_directory});
+        clear(state, *slot);
     }
+    note_own_change(state, folder);
 }
 
 void DirectoryIndex::renamed(const fs::path& folder, std::string_view old_host_name, mode_t mode,
                              IndexedEntry entry) {
     Folder& state = folder_state(folder);
-    for (std::optional<IndexedEntry>& slot : state.slots) {
-        if (slot && slot->host_name == old_host_name) {
-            state.former.insert_or_assign(slot->dos_name,
-                                          FormerEntry{slot->host_name, mode, slot->is_directory});
-            slot = std::move(entry);
-            return;
-        }
+    if (std::optional<size_t> slot = slot_of(state, old_host_name)) {
+        const IndexedEntry& old = *state.slots[*slot];
+        state.former.insert_or_assign(old.dos_name,
+                                      FormerEntry{old.host_name, mode, old.is_directory});
+        clear(state, *slot);
+        fill(state, *slot, std::move(entry));
+    } else {
+        place(state, std::move(entry));
     }
-    place(state, std::move(entry));
+    note_own_change(state, folder);
 }
 
 std::optional<FormerEntry> DirectoryIndex::take_former(const fs::path& folder,

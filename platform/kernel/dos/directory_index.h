@@ -12,7 +12,12 @@
 //
 // Host entries: files and folders. Symbolic links are followed when their target stays inside the
 // drive's host folder; links that point outside it, dangling links and special files (pipes,
-// sockets, devices) are not shown, so no DOS path reaches beyond the drive.
+// sockets, devices) are not shown, so no DOS path reaches beyond the drive. A link to a folder
+// opens by its path but is not listed by directory searches, so that a walk of a drive neither
+// loops (a link to "." or a parent) nor meets a file twice.
+//
+// Cost: looking a name up, and adding, removing or renaming an entry, take constant time however
+// large the folder; only a re-read after a host change costs in proportion to the folder.
 //
 // When an entry is deleted or moved away, its host spelling and permission bits are remembered
 // under its DOS name, so that a file a program re-creates or renames to that name gets them back.
@@ -26,6 +31,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +43,7 @@ struct IndexedEntry {
     std::string host_name;
     std::string dos_name;
     bool is_directory = false;
+    bool listed = true;  // false for a symbolic link to a folder
 };
 
 struct FormerEntry {
@@ -59,6 +66,10 @@ class DirectoryIndex {
     std::optional<IndexedEntry> find(const std::filesystem::path& folder,
                                      const std::filesystem::path& drive_root,
                                      std::string_view dos_name);
+    // The entry of that host name, as `find` but by the host side.
+    std::optional<IndexedEntry> find_host(const std::filesystem::path& folder,
+                                          const std::filesystem::path& drive_root,
+                                          std::string_view host_name);
 
     // An entry the machine just created (or moved here) under a DOS name of its choosing.
     void added(const std::filesystem::path& folder, IndexedEntry entry);
@@ -81,22 +92,37 @@ class DirectoryIndex {
     // The folder of that number; the reference stays valid for the session.
     const std::filesystem::path* folder_of(uint32_t id) const;
 
+    // How many host entries all re-reads of folders have read so far, for tests of the cost.
+    uint64_t entries_read() const { return entries_read_; }
+
   private:
     struct Folder {
         uint32_t id = 0;
         FolderSlots slots;
+        // Slot numbers by DOS name and by host name, and the free slots, lowest first.
+        std::unordered_map<std::string, size_t> by_dos_name;
+        std::unordered_map<std::string, size_t> by_host_name;
+        std::set<size_t> free_slots;
         std::optional<timespec> read_stamp;  // the folder's time stamp when last read
         bool settled = false;                // and it was old enough to trust
+        bool own_stamp = false;              // read_stamp is the stamp of the session's own change
         std::map<std::string, FormerEntry, std::less<>> former;
     };
 
     Folder& folder_state(const std::filesystem::path& folder);
+    const FolderSlots& reread(Folder& state, const std::filesystem::path& folder,
+                              const std::filesystem::path& drive_root);
+    static void fill(Folder& state, size_t slot, IndexedEntry entry);
+    static void clear(Folder& state, size_t slot);
+    static std::optional<size_t> slot_of(const Folder& state, std::string_view host_name);
     void place(Folder& folder, IndexedEntry entry);
+    void note_own_change(Folder& state, const std::filesystem::path& folder);
 
     // By the folder's host path as text: every search step and every path resolution looks
     // folders up, and a hashed string beats comparing paths component by component.
     std::unordered_map<std::string, Folder> folders_;
     std::deque<std::filesystem::path> ids_;
+    uint64_t entries_read_ = 0;
 };
 
 }  // namespace platform

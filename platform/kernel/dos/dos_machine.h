@@ -126,6 +126,7 @@ class DosMachine final : public TaskObserver {
         critical_handler_ = std::move(handler);
     }
     const std::vector<CriticalErrorRecord>& critical_errors() const { return critical_log_; }
+    const DirectoryIndex& directory_index() const { return index_; }
 
     void task_started(TaskId task, TaskId parent) override;
     void task_ended(TaskId task, std::vector<Leak>& leaks) override;

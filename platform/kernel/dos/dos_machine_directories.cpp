@@ -80,7 +80,7 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const D
         return FoundEntry{name, attr_directory, 0, stamp ? dos_stamp(stamp->tv_sec) : DosStamp{}};
     }
     const std::optional<IndexedEntry>& slot = slots[position - first_slot_position];
-    if (!slot || !fields_match(cursor.pattern, name_fields(slot->dos_name))) {
+    if (!slot || !slot->listed || !fields_match(cursor.pattern, name_fields(slot->dos_name))) {
         return std::nullopt;
     }
     // One look at the host entry gives its attributes, size and time.
@@ -89,7 +89,8 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const D
     if (!info) {
         return std::nullopt;
     }
-    uint8_t attributes = entry_attributes(host, *info);
+    auto attributes =
+        static_cast<uint8_t>(entry_attributes(host, *info) | name_attributes(slot->host_name));
     if (!attributes_wanted(attributes, cursor.mask)) {
         return std::nullopt;
     }

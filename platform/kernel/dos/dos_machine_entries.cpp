@@ -63,7 +63,7 @@ DosError DosMachine::rename(std::string_view from, std::string_view to) {
     HostInfo info = host_info(old_host.c_str()).value_or(HostInfo{});
     target->entry =
         IndexedEntry{new_host_name(target.value(), source->entry->is_directory, former_mode),
-                     target->path.leaf(), source->entry->is_directory};
+                     target->path.leaf(), source->entry->is_directory, source->entry->listed};
     if (!rename_without_replacing(old_host, target->host())) {
         return DosError::AccessDenied;
     }
@@ -73,7 +73,7 @@ DosError DosMachine::rename(std::string_view from, std::string_view to) {
         index_.removed(source->folder, source->entry->host_name, info.mode);
         index_.added(target->folder, *target->entry);
     }
-    attributes_.move(old_host, target->host());
+    attributes_.move(old_host, target->host(), source->entry->is_directory);
     if (former_mode) {
         apply_former_mode(target->host(), *former_mode);
     }
@@ -88,7 +88,8 @@ DosResult<uint8_t> DosMachine::attributes(std::string_view path) {
     if (!place->entry) {
         return place->path.is_root() ? DosError::AccessDenied : DosError::FileNotFound;
     }
-    return entry_attributes(place->host());
+    return static_cast<uint8_t>(entry_attributes(place->host()) |
+                                name_attributes(place->entry->host_name));
 }
 
 DosError DosMachine::set_attributes(std::string_view path, uint8_t attributes) {

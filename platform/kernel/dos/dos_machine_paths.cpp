@@ -116,10 +116,9 @@ std::optional<std::string> DosMachine::dos_path_of(const fs::path& host) {
             continue;
         }
         std::string name;
-        for (const std::optional<IndexedEntry>& slot : index_.slots(folder, drive->root())) {
-            if (slot && slot->host_name == part->string()) {
-                name = slot->dos_name;
-            }
+        if (std::optional<IndexedEntry> entry =
+                index_.find_host(folder, drive->root(), part->string())) {
+            name = entry->dos_name;
         }
         if (name.empty()) {
             std::optional<std::string> exact = exact_short_name(part->string());

@@ -96,4 +96,15 @@ bool fields_match(const NameFields& pattern, const NameFields& name) {
     return true;
 }
 
+bool is_dos_device_name(std::string_view canonical_name) {
+    std::string_view base = canonical_name.substr(0, canonical_name.find('.'));
+    for (std::string_view device : {"CON", "PRN", "AUX", "NUL", "CLOCK$"}) {
+        if (base == device) {
+            return true;
+        }
+    }
+    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) &&
+           base[3] >= '1' && base[3] <= '9';
+}
+
 }  // namespace platform

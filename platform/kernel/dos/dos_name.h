@@ -25,6 +25,10 @@ enum class Wildcards : bool { Rejected, Allowed };
 // trailing "." after a wildcard ("*."), since it asks for names without an extension.
 std::optional<std::string> canonical_dos_name(std::string_view name, Wildcards wildcards);
 
+// Whether a canonical name's base ("CON" in "CON.TXT") names a DOS device, which DOS opens in
+// place of any file of that name whatever its extension.
+bool is_dos_device_name(std::string_view canonical_name);
+
 // A pattern's or name's 11 fields: the name padded to 8, the extension to 3. In a pattern "*"
 // fills the rest of its field with "?", and a pattern without a "." whose name ends in "*"
 // matches any extension, so "*" alone matches everything as "*.*" does.

@@ -23,7 +23,7 @@ std::string dos_characters(std::string_view text, size_t limit) {
 
 std::optional<std::string> exact_short_name(std::string_view host_name) {
     std::optional<std::string> canonical = canonical_dos_name(host_name, Wildcards::Rejected);
-    if (!canonical || canonical->size() != host_name.size()) {
+    if (!canonical || canonical->size() != host_name.size() || is_dos_device_name(*canonical)) {
         return std::nullopt;
     }
     return canonical;

@@ -9,7 +9,7 @@
 namespace platform {
 
 // The upper-cased name when the host name is a valid 8.3 name as it stands (no truncation, no
-// trailing dot), nothing otherwise.
+// trailing dot) and names no DOS device ("con", "lpt1.txt"), nothing otherwise.
 std::optional<std::string> exact_short_name(std::string_view host_name);
 
 // The alias with the given ordinal (1, 2, …): the host name's DOS characters upper-cased, the

@@ -52,20 +52,33 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-// A hidden name beside the target, created exclusively so that a file left by an earlier crash
-// is never written into.
-FileDescriptor create_sibling(const std::filesystem::path& target, std::filesystem::path& name) {
-    static unsigned serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target;
-        name.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                              "." + std::to_string(serial++) + ".new");
-        FileDescriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.is_open() || errno != EEXIST) {
-            return fd;
-        }
+// The name the new file takes just before it is renamed over the target: hidden, beside it, one
+// per target, so that the next writer removes what a writer killed at that moment left.
+std::filesystem::path sibling_of(const std::filesystem::path& target) {
+    std::filesystem::path name = target;
+    name.replace_filename("." + target.filename().string() + ".new");
+    return name;
+}
+
+// The new file, unnamed where the file system allows it, so that a writer killed while writing
+// leaves nothing; otherwise already under the sibling's name.
+FileDescriptor create_new_file(const std::filesystem::path& target, bool& named) {
+    std::filesystem::path folder = target.parent_path();
+    FileDescriptor unnamed(
+        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    named = !unnamed.is_open();
+    if (!named) {
+        return unnamed;
     }
-    return FileDescriptor(-1);
+    std::filesystem::path sibling = sibling_of(target);
+    ::unlink(sibling.c_str());
+    return FileDescriptor(::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+}
+
+bool give_name(int fd, const std::filesystem::path& sibling) {
+    ::unlink(sibling.c_str());
+    std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, sibling.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 bool keep_permissions(const std::filesystem::path& target, int fd) {
@@ -87,13 +100,14 @@ void flush_directory(const std::filesystem::path& directory) {
 }  // namespace
 
 bool replace_file_contents(const std::filesystem::path& target, std::string_view bytes) {
-    std::filesystem::path sibling;
-    FileDescriptor fd = create_sibling(target, sibling);
+    bool named = false;
+    FileDescriptor fd = create_new_file(target, named);
     if (!fd.is_open()) {
         return false;
     }
-    bool written =
-        keep_permissions(target, fd.get()) && write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    std::filesystem::path sibling = sibling_of(target);
+    bool written = keep_permissions(target, fd.get()) && write_all(fd.get(), bytes) &&
+                   ::fsync(fd.get()) == 0 && (named || give_name(fd.get(), sibling));
     if (!fd.close() || !written || std::rename(sibling.c_str(), target.c_str()) != 0) {
         ::unlink(sibling.c_str());
         return false;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kernel/profile/atomic_replace.h"
+#include "kernel/profile/profile_lock.h"
 #include "kernel/profile/profile_syntax.h"
 
 namespace platform {
@@ -74,6 +75,12 @@ std::optional<ProfileDocument> ProfileFile::load() const {
 }
 
 bool ProfileFile::edit(const std::function<bool(ProfileDocument&)>& change) {
+    // The file is read again under the lock, so a change made meanwhile by another writer is
+    // kept and not replaced by this one's older copy.
+    ProfileLock lock(path_);
+    if (!lock.held()) {
+        return false;
+    }
     std::optional<ProfileDocument> document = load();
     if (!document) {
         return false;

@@ -1,5 +1,6 @@
 // One profile file on the host. Every read parses the file as it is on disk and every change
-// replaces it atomically, so a read sees each write at once and no copy can go stale.
+// re-reads and replaces it atomically under the file's lock (profile_lock.h), so a read sees each
+// write at once, no copy can go stale and concurrent writers keep each other's changes.
 //
 // A file that does not exist reads as an empty profile and is created by the first change. A
 // file that cannot be read (a directory, no permission) gives nothing to a read and fails every
@@ -20,6 +21,8 @@ namespace platform {
 class ProfileFile {
   public:
     explicit ProfileFile(std::filesystem::path host_path);
+
+    const std::filesystem::path& path() const { return path_; }
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::optional<std::vector<std::string>> keys(std::string_view section) const;

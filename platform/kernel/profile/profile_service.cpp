@@ -1,5 +1,6 @@
 #include "kernel/profile/profile_service.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -57,6 +58,13 @@ std::optional<ProfileFile> ProfileService::file_to_change(std::string_view file_
         std::filesystem::create_directories(windows_directory_, ignored);
     }
     return file;
+}
+
+void ProfileService::note_failed_change(std::string host_file) {
+    if (std::find(failed_changes_.begin(), failed_changes_.end(), host_file) ==
+        failed_changes_.end()) {
+        failed_changes_.push_back(std::move(host_file));
+    }
 }
 
 std::filesystem::path ProfileService::in_windows_directory(std::string_view bare_name) const {

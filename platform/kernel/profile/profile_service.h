@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/profile/profile_file.h"
 
@@ -34,11 +36,18 @@ class ProfileService {
     // Also makes sure the Windows directory exists when a bare name is to be created there.
     std::optional<ProfileFile> file_to_change(std::string_view file_name) const;
 
+    // Changes that failed, by the host file (or, where the name leads nowhere, the name), each
+    // once: programs rarely look at what a write returns, so whoever runs them can say what
+    // was not stored.
+    void note_failed_change(std::string host_file);
+    const std::vector<std::string>& failed_changes() const { return failed_changes_; }
+
   private:
     std::filesystem::path in_windows_directory(std::string_view bare_name) const;
 
     std::filesystem::path windows_directory_;
     DosPathResolver resolve_dos_path_;
+    std::vector<std::string> failed_changes_;
 };
 
 }  // namespace platform

@@ -15,8 +15,18 @@ TEST_F(DosAliasTest, HostNamesShowAsUpperCaseShortNamesOrNumberedAliases) {
         put(name, "x");
     }
     // Valid 8.3 names first, in byte order; "readme.txt" clashes with "README.TXT" and is aliased.
-    EXPECT_EQ(listing("C:\\*.*", 0), (Names{"ARCHIV~1.GZ", "LONGFI~1.TXT", "LONGFI~2.TXT",
-                                            "MAKEFILE", "PROFIL~1", "README.TXT", "README~1.TXT"}));
+    EXPECT_EQ(listing("C:\\*.*", DOS_A_HIDDEN),
+              (Names{"ARCHIV~1.GZ", "LONGFI~1.TXT", "LONGFI~2.TXT", "MAKEFILE", "PROFIL~1",
+                     "README.TXT", "README~1.TXT"}));
+}
+
+TEST_F(DosAliasTest, HostNamesOfDevicesGetAliases) {
+    for (const char* name : {"con", "LPT1.TXT", "nul.c", "com9", "console"}) {
+        put(name, name);
+    }
+    EXPECT_EQ(listing("C:\\*.*", 0),
+              (Names{"COM9~1", "CONSOLE", "CON~1", "LPT1~1.TXT", "NUL~1.C"}));
+    EXPECT_EQ(dos_contents("C:\\LPT1~1.TXT"), "LPT1.TXT");
 }
 
 TEST_F(DosAliasTest, AnAliasOpensTheSameHostFile) {
@@ -57,12 +67,41 @@ TEST_F(DosAliasTest, SymlinksThatLeaveTheDriveAreNotVisible) {
     std::filesystem::create_directory_symlink(host("real"), host("alias"));
     std::filesystem::create_symlink(host("nowhere"), host("dangling"));
 
-    EXPECT_EQ(listing("C:\\*.*", DOS_A_SUBDIR), (Names{"ALIAS", "REAL"}));
+    EXPECT_EQ(listing("C:\\*.*", DOS_A_SUBDIR), (Names{"REAL"}));
     int handle = -1;
     EXPECT_EQ(dos_open("C:\\ESCAPE\\SECRET.TXT", DOS_O_RDONLY, &handle), 3);
     EXPECT_EQ(dos_open("C:\\LEAK.TXT", DOS_O_RDONLY, &handle), 2);
     EXPECT_EQ(dos_creat("C:\\ESCAPE\\NEW.TXT", 0, &handle), 3);
     EXPECT_EQ(dos_contents("C:\\ALIAS\\INNER.TXT"), "inner");
+}
+
+TEST_F(DosAliasTest, FolderLinksOpenByPathButNoSearchListsThem) {
+    put("bin/tool", "binary");
+    std::filesystem::create_directory_symlink(".", host("bin/X11"));
+    std::filesystem::create_directory_symlink("../bin", host("bin/again"));
+    std::filesystem::create_symlink("tool", host("bin/latest"));
+
+    EXPECT_EQ(listing("C:\\BIN\\*.*", 0x37), (Names{".", "..", "LATEST", "TOOL"}));
+    EXPECT_EQ(dos_contents("C:\\BIN\\X11\\X11\\AGAIN\\TOOL"), "binary");
+    EXPECT_EQ(dos_contents("C:\\BIN\\LATEST"), "binary");
+    EXPECT_EQ(listing("C:\\BIN\\X11\\*.*", 0x37), (Names{".", "..", "LATEST", "TOOL"}));
+    unsigned attributes = 0;
+    EXPECT_EQ(dos_getfileattr("C:\\BIN\\X11", &attributes), 0);
+    EXPECT_EQ(attributes, DOS_A_SUBDIR);
+}
+
+TEST_F(DosAliasTest, DotNamesAreHiddenEntries) {
+    put(".git/config", "");
+    put(".profile", "");
+    put("notes.txt", "");
+    EXPECT_EQ(listing("C:\\*.*", DOS_A_SUBDIR), Names{"NOTES.TXT"});
+    EXPECT_EQ(listing("C:\\*.*", DOS_A_SUBDIR | DOS_A_HIDDEN),
+              (Names{"GIT~1", "NOTES.TXT", "PROFIL~1"}));
+    unsigned attributes = 0;
+    EXPECT_EQ(dos_getfileattr("C:\\GIT~1", &attributes), 0);
+    EXPECT_EQ(attributes, DOS_A_SUBDIR | DOS_A_HIDDEN);
+    EXPECT_EQ(dos_getfileattr("C:\\PROFIL~1", &attributes), 0);
+    EXPECT_EQ(attributes, DOS_A_HIDDEN);
 }
 
 TEST_F(DosAliasTest, InvisibleHostEntriesAreNeitherReplacedNorOverwritten) {

@@ -108,6 +108,33 @@ TEST_F(DosDirectoryTest, NewEntriesTakeFreedSlotsThenGoToTheEnd) {
     EXPECT_EQ(listing("C:\\D\\*.*", 0), (Names{"W.TXT", "Y.TXT", "C.TXT", "Z.TXT", "X.TXT"}));
 }
 
+// Extracting an archive makes, opens and renames files one after another in a growing folder: the
+// session's own changes keep its listing current, so the folder is not read again for each call.
+TEST_F(DosDirectoryTest, OwnChangesInAGrowingFolderDoNotRereadIt) {
+    constexpr int files = 2000;
+    std::filesystem::create_directories(host("big"));
+    machine();
+    ASSERT_EQ(dos_mkdir("C:\\BIG\\SUB"), 0);
+    uint64_t before = machine().directory_index().entries_read();
+    for (int i = 0; i < files; ++i) {
+        std::string name = "C:\\BIG\\F" + std::to_string(i) + ".DAT";
+        dos_close(creat(name.c_str()));
+        int handle = -1;
+        ASSERT_EQ(dos_open(name.c_str(), DOS_O_RDONLY, &handle), 0) << name;
+        dos_close(handle);
+        if (i % 2 == 0) {
+            ASSERT_EQ(dos_rename(name.c_str(), ("C:\\BIG\\R" + std::to_string(i)).c_str()), 0);
+        } else {
+            ASSERT_EQ(dos_unlink(name.c_str()), 0);
+        }
+    }
+    EXPECT_LT(machine().directory_index().entries_read() - before, 4u * files);
+    // A host change right after the session's own is still seen.
+    put("big/outside.txt", "");
+    EXPECT_EQ(listing("C:\\BIG\\O*.*", 0), Names{"OUTSIDE.TXT"});
+    EXPECT_EQ(listing("C:\\BIG\\R*.*", 0).size(), size_t{files / 2});
+}
+
 TEST_F(DosDirectoryTest, SearchContinuesAcrossOtherSearches) {
     put("a/1.txt", "");
     put("a/2.txt", "");

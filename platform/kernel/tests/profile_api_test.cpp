@@ -157,6 +157,17 @@ TEST_F(ProfileApiTest, UnreadableWinIniGivesDefaultsAndRefusesWrites) {
     EXPECT_EQ(testing::entries_in(windows_dir()), 1u);
 }
 
+TEST_F(ProfileApiTest, FailedWritesAreNotedOnceForWhoeverRunsTheProgram) {
+    std::filesystem::create_directories(windows_dir() / "WIN.INI");
+    const std::vector<std::string>& failed = session().service<ProfileService>().failed_changes();
+    ASSERT_EQ(WriteProfileString("windows", "load", "clock.exe"), FALSE);
+    ASSERT_EQ(WriteProfileString("windows", "run", "clock.exe"), FALSE);
+    ASSERT_EQ(WritePrivateProfileString("A", "x", "1", "Q:\\NOWHERE.INI"), FALSE);
+    ASSERT_EQ(WritePrivateProfileString("A", "x", "1", "OTHER.INI"), TRUE);
+    EXPECT_EQ(failed,
+              (std::vector<std::string>{(windows_dir() / "WIN.INI").string(), "Q:\\NOWHERE.INI"}));
+}
+
 TEST_F(ProfileApiTest, FlushCallSucceedsAndOtherNullNamesFail) {
     EXPECT_EQ(WritePrivateProfileString(nullptr, nullptr, nullptr, "WIN.INI"), TRUE);
     EXPECT_EQ(WriteProfileString(nullptr, "x", "1"), FALSE);
