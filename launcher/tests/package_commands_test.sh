@@ -26,7 +26,7 @@ expect 0 'X~1     .TXT' '' -- "$velora" tocrlf x.txt
 [ "$(od -An -c X.TXT | tr -d ' \n')" = 'upper\n' ] || fail "X.TXT converted in its place"
 expect 0 '' '' -- "$velora" tocrlf X.TXT
 [ "$(od -An -c X.TXT | tr -d ' \n')" = 'upper\r\n' ] || fail "X.TXT not converted"
-cd "$work" || exit 1
+cd .. || exit 1
 
 expect 0 'Version 1.0' '' -- "$velora" tocrlf -v
 expect 1 '' 'Path or file not found' -- "$velora" tocrlf nosuch.txt
