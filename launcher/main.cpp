@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "launcher/dialog_viewer.h"
+#include "launcher/distribution_files.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
 #include "launcher/run_program.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
             return launcher::view_dialog(*options);
         case launcher::Action::Saver:
             return launcher::run_saver_command(*options);
+        case launcher::Action::Compress:
+            return launcher::compress_files(options->arguments);
+        case launcher::Action::Expand:
+            return launcher::expand_files(options->arguments);
     }
     return 0;
 }

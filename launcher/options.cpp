@@ -1,6 +1,9 @@
 #include "launcher/options.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <utility>
 
 #include "launcher/package_commands.h"
 
@@ -75,6 +78,12 @@ std::string usage_text() {
         "  saver NAME --config [--png FILE]\n"
         "                        the screen saver's settings dialog in a window (OK stores\n"
         "                        the settings), or drawn headless into FILE\n"
+        "  compress FILE...      write each file in the distribution disks' compressed form\n"
+        "                        beside it: NOTES.TXT -> NOTES.TX_, the replaced character\n"
+        "                        recorded (an existing output is never replaced)\n"
+        "  expand FILE... [-d DIR]\n"
+        "                        expand compressed files (NOTES.TX_ -> NOTES.TXT) beside\n"
+        "                        them or into DIR\n"
         "\n"
         "Pictures from the window (velora dialog ..., velora saver NAME [--config]):\n"
         "  --screenshot FILE.png [--after MS]\n"
@@ -148,8 +157,16 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }
-    if (arguments[i] == "dialog" || arguments[i] == "saver") {
-        options.action = arguments[i] == "dialog" ? Action::Dialog : Action::Saver;
+    static const std::pair<const char*, Action> subcommands[] = {
+        {"dialog", Action::Dialog},
+        {"saver", Action::Saver},
+        {"compress", Action::Compress},
+        {"expand", Action::Expand},
+    };
+    auto subcommand = std::find_if(std::begin(subcommands), std::end(subcommands),
+                                   [&](const auto& entry) { return arguments[i] == entry.first; });
+    if (subcommand != std::end(subcommands)) {
+        options.action = subcommand->second;
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }

@@ -18,6 +18,8 @@ enum class Action {
     CommandWindow,  // the interactive command window
     Dialog,         // a dialog, with the arguments after "dialog"
     Saver,          // the screen savers, with the arguments after "saver"
+    Compress,       // host files into the distribution disks' compressed form
+    Expand,         // and back
 };
 
 struct Options {
@@ -27,7 +29,7 @@ struct Options {
     std::optional<std::filesystem::path> package_dir;
     std::string program;  // Exec: the module's 8.3 file name; Command: the command's name
     std::string tail;     // Exec: its command tail, exactly as given
-    std::vector<std::string> arguments;  // Command, Dialog, Saver: the arguments after it as given
+    std::vector<std::string> arguments;  // Command, Dialog, Saver, Compress, Expand: the arguments after it
     bool headless = false;               // no window even where a display is available
 };
 
