@@ -80,15 +80,11 @@ int view_dialog(const Options& options) {
     if (!headless && !display_available(options, command_for(*dialog))) {
         return 1;
     }
-    std::optional<platform::SessionConfig> prepared = prepared_session_config(options);
-    if (!prepared) {
+    std::optional<platform::SessionConfig> config = picture_session_config(options, headless);
+    if (!config) {
         return 1;
     }
-    platform::SessionConfig config = *prepared;
-    if (headless) {
-        make_replayable(config);
-    }
-    platform::Session session(config);
+    platform::Session session(*config);
     if (headless) {
         // Drawn on the screen, as a person sees it, rather than printed.
         session.service<platform::MessageBoxes>().set_presenter(platform::present_in_window);

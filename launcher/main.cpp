@@ -6,6 +6,7 @@
 #include "launcher/distribution_files.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
+#include "launcher/pickapp_command.h"
 #include "launcher/run_program.h"
 #include "launcher/saver_command.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
             return launcher::compress_files(options->arguments);
         case launcher::Action::Expand:
             return launcher::expand_files(options->arguments);
+        case launcher::Action::Pickapp:
+            return launcher::run_pickapp_command(*options);
     }
     return 0;
 }

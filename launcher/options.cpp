@@ -84,8 +84,14 @@ std::string usage_text() {
         "  expand FILE... [-d DIR]\n"
         "                        expand compressed files (NOTES.TX_ -> NOTES.TXT) beside\n"
         "                        them or into DIR\n"
+        "  pickapp FILE [--png OUT.png]\n"
+        "                        offer the programs WIN.INI [Multiple Extensions] registers\n"
+        "                        for FILE's extension and start the one chosen; one of this\n"
+        "                        package runs, any other's command line is printed. With\n"
+        "                        --png the choice box is drawn headless and cancelled\n"
         "\n"
-        "Pictures from the window (velora dialog ..., velora saver NAME [--config]):\n"
+        "Pictures from the window (velora dialog ..., velora saver NAME [--config],\n"
+        "velora pickapp FILE):\n"
         "  --screenshot FILE.png [--after MS]\n"
         "                        once MS milliseconds have passed (1000 unless told) save\n"
         "                        the window's pixels to FILE.png and end the run (status 0);\n"
@@ -160,6 +166,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
     static const std::pair<const char*, Action> subcommands[] = {
         {"dialog", Action::Dialog},
         {"saver", Action::Saver},
+        {"pickapp", Action::Pickapp},
         {"compress", Action::Compress},
         {"expand", Action::Expand},
     };

@@ -20,6 +20,7 @@ enum class Action {
     Saver,          // the screen savers, with the arguments after "saver"
     Compress,       // host files into the distribution disks' compressed form
     Expand,         // and back
+    Pickapp,        // PICKAPP on a file, with the arguments after "pickapp"
 };
 
 struct Options {
@@ -31,6 +32,9 @@ struct Options {
     std::string tail;     // Exec: its command tail, exactly as given
     std::vector<std::string> arguments;  // Command, Dialog, Saver, Compress, Expand: the arguments after it
     bool headless = false;               // no window even where a display is available
+    std::vector<std::string>
+        arguments;          // Command, Dialog, Saver, Pickapp: the arguments after it as given
+    bool headless = false;  // no window even where a display is available
 };
 
 // Parses the arguments; on a mistake, fills `error` with one line for the user.

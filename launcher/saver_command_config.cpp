@@ -76,12 +76,9 @@ int configure_saver(const Options& options, const SaverOptions& saver) {
     if (!headless && !display_available(options, "velora saver " + saver.module + " --config")) {
         return 1;
     }
-    std::optional<platform::SessionConfig> config = prepared_session_config(options);
+    std::optional<platform::SessionConfig> config = picture_session_config(options, headless);
     if (!config) {
         return 1;
-    }
-    if (headless) {
-        make_replayable(*config);
     }
     HostSession session(*config);
     set_up_saver_screen(saver);

@@ -61,4 +61,13 @@ void make_replayable(platform::SessionConfig& config) {
     config.scheduling = platform::SchedulingMode::Deterministic;
 }
 
+std::optional<platform::SessionConfig> picture_session_config(const Options& options,
+                                                              bool headless) {
+    std::optional<platform::SessionConfig> config = prepared_session_config(options);
+    if (config && headless) {
+        make_replayable(*config);
+    }
+    return config;
+}
+
 }  // namespace launcher

@@ -18,4 +18,8 @@ std::optional<platform::SessionConfig> prepared_session_config(const Options& op
 // scheduling.
 void make_replayable(platform::SessionConfig& config);
 
+// prepared_session_config for a run that shows a picture: replayable when it is drawn headless.
+std::optional<platform::SessionConfig> picture_session_config(const Options& options,
+                                                              bool headless);
+
 }  // namespace launcher

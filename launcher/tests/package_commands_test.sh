@@ -2,31 +2,8 @@
 # The package's commands as a person runs them from a Linux shell: `velora COMMAND ARGS` in the
 # current directory, its output, its messages and its exit status.
 # usage: package_commands_test.sh VELORA
-set -u
 velora=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_STATE_HOME="$work/state"
-cd "$work" || exit 1
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# expect STATUS STDOUT-PATTERN STDERR-PATTERN -- COMMAND... (an empty pattern is not checked)
-expect() {
-    status=$1 out_pattern=$2 err_pattern=$3
-    shift 4
-    "$@" >"$work/out" 2>"$work/err"
-    got=$?
-    [ "$got" -eq "$status" ] || fail "$* exited $got, expected $status"
-    [ -z "$out_pattern" ] || grep -q -- "$out_pattern" "$work/out" ||
-        fail "$* printed: $(cat "$work/out")"
-    [ -z "$err_pattern" ] || grep -q -- "$err_pattern" "$work/err" ||
-        fail "$* reported: $(cat "$work/err")"
-}
+. "$(dirname "$0")/command_test_kit.sh"
 
 printf 'one\ntwo\n' >notes.txt
 expect 0 'NOTES   .TXT' '' -- "$velora" tocrlf notes.txt

@@ -6,6 +6,7 @@
 #include "win16/commdlg.h"
 #include "win16/controls.h"
 #include "win16/cursor.h"
+#include "win16/dde.h"
 #include "win16/dialog.h"
 #include "win16/dos.h"
 #include "win16/file.h"

@@ -74,4 +74,13 @@ for module in $modules; do
     capture "$out/saver-$name-dialog.png" "$root" "$velora" saver "$name" --config \
         --screenshot "$out/saver-$name-dialog.png" --after 500
 done
+# PICKAPP's choice box for README.md, with three programs registered for .MD in a Windows
+# directory of its own.
+pickapp_windows="$(mktemp -d)"
+mkdir -p "$pickapp_windows/WINDOWS"
+printf '[Multiple Extensions]\r\nMD1=viewer.exe ^.md\r\nMD2=editor.exe ^.md\r\nMD3=progman.exe\r\n' \
+    >"$pickapp_windows/WINDOWS/WIN.INI"
+capture "$out/pickapp.png" "$root" "$velora" --windows-dir "$pickapp_windows" pickapp README.md \
+    --screenshot "$out/pickapp.png" --after 500
+rm -rf "$pickapp_windows"
 exit $((failures > 0))

@@ -6,7 +6,9 @@
 #include "user/desktop/desktop_log.h"
 #include "user/desktop/move_loop.h"
 #include "user/frame/nonclient_messages.h"
+#include "user/paint/class_background.h"
 #include "user/window/window_position.h"
+#include "win16/icon.h"
 #include "win16/input.h"
 #include "win16/message.h"
 #include "win16/paint.h"
@@ -34,12 +36,16 @@ void paint_and_validate(HWND hwnd) {
 }
 
 // The class icon is read now, not when the class was registered, so a program that swaps the
-// class icon around this call changes what is drawn. Drawing itself comes with the display.
+// class icon around this call changes what is drawn.
 void paint_icon(HWND hwnd, const platform::Window& window) {
-    session().service<platform::DesktopLog>().add(
-        "icon " + platform::log_hex(window.window_class->icon.value()) + " painted for window " +
-        platform::log_hex(hwnd.value()));
-    paint_and_validate(hwnd);
+    HICON icon = window.window_class->icon;
+    session().service<platform::DesktopLog>().add("icon " + platform::log_hex(icon.value()) +
+                                                  " painted for window " +
+                                                  platform::log_hex(hwnd.value()));
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    DrawIcon(dc, 0, 0, icon);
+    EndPaint(hwnd, &paint);
 }
 
 // Alt+F4 asks the top-level window to close, when it has a system menu to close it with.
@@ -108,7 +114,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             paint_icon(hwnd, *target);
             return 0;
         case WM_ERASEBKGND:
-            return target->window_class->background ? TRUE : FALSE;
+            return platform::erase_with_class_brush(hwnd, HDC(wparam), *target);
         case WM_NCPAINT:
             platform::paint_nonclient(*target);
             return 0;

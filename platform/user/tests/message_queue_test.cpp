@@ -65,11 +65,11 @@ TEST_F(MessageQueueTest, ARangeLeavesOtherMessagesQueuedButSendsAreStillProcesse
     std::vector<UINT> got;
     window_task("installer", installer, [&](HWND hwnd) {
         PostMessage(hwnd, WM_USER, 0, 0);
-        PostMessage(hwnd, 0x03E4, 0, 0);
+        PostMessage(hwnd, WM_DDE_ACK, 0, 0);
         MSG msg;
-        GetMessage(&msg, HWND(), 0x03E0, 0x03E8);
+        GetMessage(&msg, HWND(), WM_DDE_FIRST, WM_DDE_LAST);
         got.push_back(msg.message);
-        GetMessage(&msg, HWND(), 0x03E0, 0x03E8);
+        GetMessage(&msg, HWND(), WM_DDE_FIRST, WM_DDE_LAST);
         got.push_back(msg.message);
         GetMessage(&msg, HWND(), 0, 0);
         got.push_back(msg.message);
@@ -77,7 +77,7 @@ TEST_F(MessageQueueTest, ARangeLeavesOtherMessagesQueuedButSendsAreStillProcesse
     });
     window_task("server", other, [&](HWND) {
         EXPECT_EQ(SendMessage(installer, WM_USER + 9, 0, 0), 0);
-        PostMessage(installer, 0x03E8, 0, 0);
+        PostMessage(installer, WM_DDE_EXECUTE, 0, 0);
         return 0;
     });
     run_expecting(RunOutcome::AllExited);

@@ -3,9 +3,6 @@
 namespace platform::testing {
 namespace {
 
-constexpr UINT WM_DDE_INITIATE = 0x03E0;
-constexpr UINT WM_DDE_ACK = 0x03E4;
-
 class MessageSendTest : public UserTest {
   protected:
     void SetUp() override { register_class("Test"); }

@@ -102,6 +102,54 @@ TEST_F(ProcedureTest, AClassProcedureChangeReachesOnlyWindowsCreatedLater) {
     EXPECT_EQ(received(existing, WM_USER).size(), 1u);
 }
 
+WNDPROC g_saved_procedure = nullptr;
+
+LRESULT saved_calling_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_USER) {
+        g_calls.push_back("subclass in task " + std::to_string(current_task_id()));
+    }
+    return CallWindowProc(g_saved_procedure, hwnd, message, wparam, lparam);
+}
+
+TEST_F(ProcedureTest, AnotherTasksWindowRunsTheReplacedProcedureInItsOwnTask) {
+    register_class("Test");
+    HWND owned;
+    TaskId owner = serving_task("owner", owned);
+    run_expecting(RunOutcome::Idle);
+    on([](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+        return message == WM_USER ? std::optional<LRESULT>(wparam * 10) : std::nullopt;
+    });
+    FARPROC replacement;
+    LRESULT sent_answer = 0;
+    TaskId shell = task("shell", [&] {
+        replacement =
+            MakeProcInstance(reinterpret_cast<FARPROC>(saved_calling_procedure), instance());
+        g_saved_procedure = reinterpret_cast<WNDPROC>(
+            static_cast<intptr_t>(SetWindowLong(owned, GWL_WNDPROC, as_long(replacement))));
+        PostMessage(owned, WM_USER, 1, 0);
+        sent_answer = SendMessage(owned, WM_USER, 2, 0);
+        while (g_calls.size() < 2) {
+            Yield();
+        }
+        SetWindowLong(owned, GWL_WNDPROC, as_long(reinterpret_cast<FARPROC>(g_saved_procedure)));
+        FreeProcInstance(replacement);
+        SendMessage(owned, WM_USER, 3, 0);
+        return 0;
+    });
+    run_expecting(RunOutcome::Idle);
+    std::string in_owner = "subclass in task " + std::to_string(owner);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{in_owner, in_owner}))
+        << "the posted and the sent message ran the replacement; the restored window did not";
+    EXPECT_EQ(sent_answer, 20) << "the saved procedure's answer comes back through the replacement";
+    std::vector<Received> user = received(owned, WM_USER);
+    ASSERT_EQ(user.size(), 3u);
+    for (const Received& message : user) {
+        EXPECT_EQ(message.task, owner);
+    }
+    EXPECT_NE(owner, shell);
+    EXPECT_TRUE(table().faults().empty());
+}
+
 TEST_F(ProcedureTest, InstancesLeftAtTaskEndAreFreedAndReported) {
     FARPROC value;
     TaskId owner = task("library", [&] {
