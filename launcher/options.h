@@ -30,10 +30,8 @@ struct Options {
     std::optional<std::filesystem::path> package_dir;
     std::string program;  // Exec: the module's 8.3 file name; Command: the command's name
     std::string tail;     // Exec: its command tail, exactly as given
-    std::vector<std::string> arguments;  // Command, Dialog, Saver, Compress, Expand: the arguments after it
-    bool headless = false;               // no window even where a display is available
-    std::vector<std::string>
-        arguments;          // Command, Dialog, Saver, Pickapp: the arguments after it as given
+    // Command, Dialog, Saver, Pickapp, Compress, Expand: the arguments after it as given
+    std::vector<std::string> arguments;
     bool headless = false;  // no window even where a display is available
 };
 
