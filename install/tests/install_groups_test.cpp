@@ -1,0 +1,11 @@
+#include "install_fixture.h"
+
+namespace install::testing {
+namespace {
+
+class InstallGroupsTest : public InstallTest {};
+
+TEST_F(InstallGroupsTest, PlaceholderRuns) {}
+
+}  // namespace
+}  // namespace install::testing
