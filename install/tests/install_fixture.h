@@ -142,7 +142,7 @@ class InstallTest : public platform::testing::SessionTest {
     platform::TaskId task_ = 0;
 };
 
-// A script of the package's layout: disk 1 in the root of the first medium, disk 2 in .\DISK2.
+// A script whose disks are two media, each with its files in its root.
 inline const char* const BASIC_SCRIPT =
     "[data]\r\n"
     "defdir = C:\\VELORA\r\n"
@@ -152,7 +152,7 @@ inline const char* const BASIC_SCRIPT =
     "caption = \"Velora Setup\"\r\n"
     "[disks]\r\n"
     "1 = ., \"Velora Disk 1\"\r\n"
-    "2 = .\\DISK2, \"Velora Disk 2\"\r\n"
+    "2 = ., \"Velora Disk 2\"\r\n"
     "[app.copy.appstuff]\r\n"
     "#appfiles, 0:\r\n";
 
