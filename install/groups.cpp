@@ -133,8 +133,26 @@ static WORD execute(std::initializer_list<LPCSTR> parts) {
     return result;
 }
 
+// The section named like the group. The loader drops blanks outside quotes, so the header of a
+// group named "Velora Tools" reads [VeloraTools]: that name serves when the other is missing.
+static LPCSTR item_section(LPCSTR group) {
+    LPCSTR section = ScriptSection(group);
+    if (section) {
+        return section;
+    }
+    char packed[TEXT_SIZE];
+    int16_t length = 0;
+    for (LPCSTR c = group; *c && length < TEXT_SIZE - 1; ++c) {
+        if (*c != ' ' && *c != '\t') {
+            packed[length++] = *c;
+        }
+    }
+    packed[length] = '\0';
+    return ScriptSection(packed);
+}
+
 static void add_items(LPCSTR group) {
-    for (LPCSTR line = ScriptSection(group); line; line = ScriptNextLine(line)) {
+    for (LPCSTR line = item_section(group); line; line = ScriptNextLine(line)) {
         char title[TEXT_SIZE];
         char program[TEXT_SIZE];
         char icon[TEXT_SIZE];
