@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "launcher/dialog_viewer.h"
+#include "launcher/distribution_disks.h"
 #include "launcher/distribution_files.h"
 #include "launcher/host_session.h"
+#include "launcher/install_command.h"
 #include "launcher/options.h"
 #include "launcher/pickapp_command.h"
 #include "launcher/run_program.h"
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
             return launcher::expand_files(options->arguments);
         case launcher::Action::Pickapp:
             return launcher::run_pickapp_command(*options);
+        case launcher::Action::Mkdisks:
+            return launcher::run_mkdisks_command(*options);
+        case launcher::Action::Install:
+            return launcher::run_install_command(*options);
     }
     return 0;
 }

@@ -89,9 +89,19 @@ std::string usage_text() {
         "                        for FILE's extension and start the one chosen; one of this\n"
         "                        package runs, any other's command line is printed. With\n"
         "                        --png the choice box is drawn headless and cancelled\n"
+        "  mkdisks OUTDIR [--disk-size BYTES]\n"
+        "                        build the distribution disks from the package: OUTDIR/DISK1\n"
+        "                        (INSTALL.EXE, appsetup.inf), DISK2 ... with the compressed\n"
+        "                        files, each disk at most BYTES (368640 unless told)\n"
+        "  install [DISK1-DIR] [--yes] [--disks DIR]\n"
+        "                        run INSTALL from disk 1 in drive A: (DISK1-DIR, else the\n"
+        "                        current directory) onto C:, the current directory, in the\n"
+        "                        window; a later disk asked for is DIR/DISKn (DIR: the folder\n"
+        "                        of DISK1-DIR unless told). --yes runs it headless with every\n"
+        "                        default; a question no default answers ends it (status 1)\n"
         "\n"
         "Pictures from the window (velora dialog ..., velora saver NAME [--config],\n"
-        "velora pickapp FILE):\n"
+        "velora pickapp FILE, velora install):\n"
         "  --screenshot FILE.png [--after MS]\n"
         "                        once MS milliseconds have passed (1000 unless told) save\n"
         "                        the window's pixels to FILE.png and end the run (status 0);\n"
@@ -164,11 +174,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         return options;
     }
     static const std::pair<const char*, Action> subcommands[] = {
-        {"dialog", Action::Dialog},
-        {"saver", Action::Saver},
-        {"pickapp", Action::Pickapp},
-        {"compress", Action::Compress},
-        {"expand", Action::Expand},
+        {"dialog", Action::Dialog},     {"saver", Action::Saver},   {"pickapp", Action::Pickapp},
+        {"compress", Action::Compress}, {"expand", Action::Expand}, {"mkdisks", Action::Mkdisks},
+        {"install", Action::Install},
     };
     auto subcommand = std::find_if(std::begin(subcommands), std::end(subcommands),
                                    [&](const auto& entry) { return arguments[i] == entry.first; });

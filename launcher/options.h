@@ -21,6 +21,8 @@ enum class Action {
     Compress,       // host files into the distribution disks' compressed form
     Expand,         // and back
     Pickapp,        // PICKAPP on a file, with the arguments after "pickapp"
+    Mkdisks,        // the distribution disks, with the arguments after "mkdisks"
+    Install,        // INSTALL from the disks, with the arguments after "install"
 };
 
 struct Options {
@@ -30,7 +32,7 @@ struct Options {
     std::optional<std::filesystem::path> package_dir;
     std::string program;  // Exec: the module's 8.3 file name; Command: the command's name
     std::string tail;     // Exec: its command tail, exactly as given
-    // Command, Dialog, Saver, Pickapp, Compress, Expand: the arguments after it as given
+    // Command, Dialog, Saver, Pickapp, Compress, Expand, Mkdisks, Install: the arguments after it as given
     std::vector<std::string> arguments;
     bool headless = false;  // no window even where a display is available
 };
