@@ -44,9 +44,13 @@ static void paint_bar(HWND bar, HDC dc) {
     SelectObject(dc, old_font);
 }
 
+// The bar and the lines are children of the dialog; while it is still hidden (being made)
+// nothing is drawn.
 static void repaint_now(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
+    if (IsWindowVisible(hwnd) && IsWindowVisible(GetParent(hwnd))) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+        UpdateWindow(hwnd);
+    }
 }
 
 static LRESULT bar_procedure(HWND bar, UINT message, WPARAM wparam, LPARAM lparam) {

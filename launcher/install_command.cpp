@@ -220,6 +220,7 @@ bool run_in_window(platform::Session& session, platform::TaskId task,
         });
     std::optional<fs::path> in_drive = options.disk1;
     HWND prompt_seen;
+    bool ending = false;  // the screenshot is saved: INSTALL is stopped where it stands
     bool shown = show_in_window(
         session, {.scale = dialog_window_scale,
                   .screenshot = options.screenshot,
@@ -231,9 +232,9 @@ bool run_in_window(platform::Session& session, platform::TaskId task,
                               prompt_seen = dialog;
                               insert_asked_disk(dialog, *options.disks, in_drive);
                           }
-                          return !session.scheduler().is_alive(task);
+                          return ending || !session.scheduler().is_alive(task);
                       },
-                  .end = [] {}});
+                  .end = [&ending] { ending = true; }});
     if (session.scheduler().is_alive(task)) {
         session.scheduler().stop_all();
     }
