@@ -96,6 +96,35 @@ TEST_F(InstallCopyTest, AMissingFileCancelledAtThePromptGoesToTheErrorBoxWhereIg
     EXPECT_EQ(result(), 1);
 }
 
+TEST_F(InstallCopyTest, ALongDirectoryTypedIntoThePromptIsLookedInWithoutOverrunningAnything) {
+    files("2:TWO.TXT\r\n");
+    accept_target();
+    std::string typed = "A:\\" + std::string(120, 'D');
+    std::string second_field;
+    user().when("the disk prompt is up", [] { return static_cast<bool>(dialog_with(11)); });
+    user().perform("type a long directory", [typed] {
+        HWND prompt = dialog_with(11);
+        SetDlgItemText(prompt, 11, typed.c_str());
+        PostMessage(prompt, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    user().when("the prompt is up again", [] { return static_cast<bool>(dialog_with(11)); });
+    user().perform("cancel it", [&] {
+        second_field = item_text(dialog_with(11), 11);
+        PostMessage(dialog_with(11), WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    user().when("the error box is up", [] { return static_cast<bool>(dialog_with(4)); });
+    user().perform("exit", [] {
+        PostMessage(dialog_with(4), WM_COMMAND, 3, 0);
+        return true;
+    });
+    start();
+    EXPECT_EQ(second_field, typed) << "the directory typed is where the file was looked for";
+    EXPECT_EQ(user().faults(), std::vector<std::string>{});
+    EXPECT_EQ(result(), 0);
+}
+
 TEST_F(InstallCopyTest, ADiskThatFillsGivesTheWriteErrorWithAdviceAndKeepsWhatWasInstalled) {
     files("1:FIRST.TXT\r\n1:BIG.DAT\r\n");
     put(disk(1) / "FIRST.TXT", "first");

@@ -31,6 +31,17 @@ TEST_F(InstallFlowTest, TheTargetDialogOffersTheDefaultDirectoryUnderTheScriptsC
     EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 3);
 }
 
+TEST_F(InstallFlowTest, ALongDefaultDirectoryIsOfferedCutToTheFieldsSixtyFourCharacters) {
+    std::string text = BASIC_SCRIPT;
+    std::string long_directory = "C:\\" + std::string(300, 'V');
+    text.replace(text.find("C:\\VELORA"), 9, long_directory);
+    script(text);
+    start();
+    HWND dialog = dialog_with(200);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(item_text(dialog, 200), long_directory.substr(0, 64));
+}
+
 TEST_F(InstallFlowTest, CancelAsksFirstAndNoKeepsTheDialogWhileYesEndsTheRun) {
     script(BASIC_SCRIPT);
     start();
