@@ -192,12 +192,14 @@ int build_distribution_disks(const DiskPlan& plan) {
     }
     // Disk 1 also holds the installer and the script (a few kilobytes are kept for it).
     constexpr uint64_t script_room = 4096;
-    if (install_bytes->size() + script_room > plan.disk_size ||
-        !place_files(*files, plan.disk_size, install_bytes->size() + script_room)) {
-        if (install_bytes->size() + script_room > plan.disk_size) {
-            std::fprintf(stderr, "velora: INSTALL.EXE does not fit a disk of %llu bytes\n",
-                         static_cast<unsigned long long>(plan.disk_size));
-        }
+    const uint64_t disk1_used = install_bytes->size() + script_room;
+    const uint64_t disk_size = plan.disk_size.value_or(std::max(default_disk_size, disk1_used));
+    if (disk1_used > disk_size) {
+        std::fprintf(stderr, "velora: INSTALL.EXE does not fit a disk of %llu bytes\n",
+                     static_cast<unsigned long long>(disk_size));
+        return 0;
+    }
+    if (!place_files(*files, disk_size, disk1_used)) {
         return 0;
     }
     int disks = 1;

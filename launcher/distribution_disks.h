@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,14 @@
 
 namespace launcher {
 
-// A 5.25-inch double-density disk, so that the package spans several.
+// A 5.25-inch double-density disk, so that the package spans several; unless the size is given,
+// disk 1 grows to hold INSTALL.EXE where that is larger (an unoptimised build's).
 inline constexpr uint64_t default_disk_size = 368640;
 
 struct DiskPlan {
     std::filesystem::path package_dir;
     std::filesystem::path out_dir;
-    uint64_t disk_size = default_disk_size;
+    std::optional<uint64_t> disk_size;
 };
 
 // Writes the disks; the number of disks, or 0 after a message on stderr.
