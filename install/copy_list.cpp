@@ -95,15 +95,15 @@ static int copy_error_box(int16_t outcome, LPCSTR path) {
 }
 
 // One entry: copied, or passed over after Ignore (TRUE); Exit (FALSE).
-static BOOL copy_entry(LPCSTR spec, LPCSTR destination) {
+static BOOL copy_entry(LPCSTR location, LPCSTR destination) {
     char source[DISK_PATH_SIZE];
-    ResolveSpec(spec, source, sizeof source);
+    ResolveLocation(location, source, sizeof source);
     for (;;) {
         int16_t outcome = CopyOneFile(source, destination);
         if (outcome == OUTCOME_MISSING) {
             char directory[DISK_PATH_SIZE];
             DirectoryOf(source, directory, sizeof directory);
-            if (ask_for_disk(spec[0] && spec[1] == ':' ? spec[0] : '1', directory)) {
+            if (ask_for_disk(location[0] && location[1] == ':' ? location[0] : '1', directory)) {
                 JoinPath(directory, FileNameOf(source), source, sizeof source);
                 continue;
             }
@@ -119,7 +119,7 @@ static BOOL copy_entry(LPCSTR spec, LPCSTR destination) {
         }
         switch (copy_error_box(outcome, path)) {
             case ID_RETRY:
-                ResolveSpec(spec, source, sizeof source);
+                ResolveLocation(location, source, sizeof source);
                 break;
             case ID_IGNORE:
                 return TRUE;
@@ -135,11 +135,11 @@ static char lower(char c) {
 
 // The pass that takes an entry: 0 for disk 1 and entries without a disk, 1 to 8 for disks 2 to
 // 9, then the letters in order; anything else is taken by a last pass, so that no entry is lost.
-static int16_t pass_of(LPCSTR spec) {
-    if (!spec[0] || spec[1] != ':' || spec[0] == '1') {
+static int16_t pass_of(LPCSTR location) {
+    if (!location[0] || location[1] != ':' || location[0] == '1') {
         return 0;
     }
-    char id = lower(spec[0]);
+    char id = lower(location[0]);
     if (id >= '2' && id <= '9') {
         return static_cast<int16_t>(id - '1');
     }
@@ -151,8 +151,8 @@ static int16_t pass_of(LPCSTR spec) {
 static constexpr int16_t PASSES = 36;
 
 // Copies one entry of a pass; FALSE when the run ends.
-static BOOL take_entry(LPCSTR spec, LPCSTR description, LPCSTR destination) {
-    if (FileNameOf(spec)[0] == '*') {
+static BOOL take_entry(LPCSTR location, LPCSTR description, LPCSTR destination) {
+    if (FileNameOf(location)[0] == '*') {
         return TRUE;
     }
     if (description && description[0]) {
@@ -163,7 +163,7 @@ static BOOL take_entry(LPCSTR spec, LPCSTR description, LPCSTR destination) {
             return FALSE;
         }
     }
-    if (!copy_entry(spec, destination)) {
+    if (!copy_entry(location, destination)) {
         return FALSE;
     }
     ProgressAdvance(1);
@@ -173,14 +173,14 @@ static BOOL take_entry(LPCSTR spec, LPCSTR description, LPCSTR destination) {
 static BOOL copy_listed(LPCSTR first, LPCSTR destination) {
     for (int16_t pass = 0; pass < PASSES; ++pass) {
         for (LPCSTR entry = first; entry; entry = ScriptNextLine(entry)) {
-            char spec[DISK_PATH_SIZE];
+            char location[DISK_PATH_SIZE];
             char description[TEXT_SIZE];
-            ScriptField(entry, 1, spec, sizeof spec);
-            if (pass_of(spec) != pass) {
+            ScriptField(entry, 1, location, sizeof location);
+            if (pass_of(location) != pass) {
                 continue;
             }
             BOOL described = ScriptField(entry, 2, description, sizeof description);
-            if (!take_entry(spec, described ? description : nullptr, destination)) {
+            if (!take_entry(location, described ? description : nullptr, destination)) {
                 return FALSE;
             }
         }
@@ -190,11 +190,11 @@ static BOOL copy_listed(LPCSTR first, LPCSTR destination) {
 
 static BOOL copy_line(LPCSTR line) {
     char source[DISK_PATH_SIZE];
-    char spec[DISK_PATH_SIZE];
+    char location[DISK_PATH_SIZE];
     char destination[DISK_PATH_SIZE];
     ScriptField(line, 1, source, sizeof source);
-    ScriptField(line, 2, spec, sizeof spec);
-    ResolveSpec(spec, destination, sizeof destination);
+    ScriptField(line, 2, location, sizeof location);
+    ResolveLocation(location, destination, sizeof destination);
     LPCSTR listed = source[0] == '#' ? ScriptSection(source + 1) : nullptr;
     if (source[0] == '#' && !listed) {
         return TRUE;

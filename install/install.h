@@ -97,8 +97,8 @@ void CopyText(LPCSTR from, LPSTR to, int16_t size);
 void JoinPath(LPCSTR directory, LPCSTR name, LPSTR out, int16_t size);
 // The [disks] line of a disk identifier, or null.
 LPCSTR DiskLine(char id);
-// A path specification ("1:VELORA.EX_", "0:", "C:\X") as a path.
-void ResolveSpec(LPCSTR spec, LPSTR out, int16_t size);
+// A disk path ("1:VELORA.EX_", "0:", "C:\X") as a path.
+void ResolveLocation(LPCSTR location, LPSTR out, int16_t size);
 // The part of a path after its last "\", "/" or ":", and the part before it.
 LPCSTR FileNameOf(LPCSTR path);
 void DirectoryOf(LPCSTR path, LPSTR out, int16_t size);

@@ -1,4 +1,4 @@
-// Path specifications of the setup script: "0:" is the target directory, "1:FILE" a file on the
+// Path disk paths of the setup script: "0:" is the target directory, "1:FILE" a file on the
 // disk that [disks] names 1, anything else a plain path.
 #include <cstring>
 
@@ -86,21 +86,21 @@ static void disk_directory(LPCSTR line, LPSTR out, int16_t size) {
     }
 }
 
-void ResolveSpec(LPCSTR spec, LPSTR out, int16_t size) {
-    if (!spec[0] || spec[1] != ':') {
-        CopyText(spec, out, size);
+void ResolveLocation(LPCSTR location, LPSTR out, int16_t size) {
+    if (!location[0] || location[1] != ':') {
+        CopyText(location, out, size);
         return;
     }
-    if (spec[0] == '0') {
-        JoinPath(target_directory, spec + 2, out, size);
+    if (location[0] == '0') {
+        JoinPath(target_directory, location + 2, out, size);
         return;
     }
-    LPCSTR line = DiskLine(spec[0]);
+    LPCSTR line = DiskLine(location[0]);
     if (!line) {
-        CopyText(spec, out, size);
+        CopyText(location, out, size);
         return;
     }
     char directory[DISK_PATH_SIZE];
     disk_directory(line, directory, sizeof directory);
-    JoinPath(directory, spec + 2, out, size);
+    JoinPath(directory, location + 2, out, size);
 }

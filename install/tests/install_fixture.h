@@ -99,7 +99,7 @@ class InstallTest : public platform::testing::SessionTest {
         return *user_;
     }
 
-    // The dialog whose caption is `caption` (the scripts here caption them "Velora Setup").
+    // The visible top-level window that holds a control with the id (INSTALL's dialogs differ so).
     static HWND dialog_with(int control_id) {
         struct Search {
             int id;
