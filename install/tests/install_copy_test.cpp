@@ -71,6 +71,33 @@ TEST_F(InstallCopyTest, CopiesDiskOneFirstThenAsksForDiskTwoOnceWhileTheDiskIsSw
     EXPECT_EQ(result(), 1);
 }
 
+TEST_F(InstallCopyTest, AnEmptyDriveAsksForTheDiskAgainWithoutACriticalErrorQuestion) {
+    files("2:TWO.TXT\r\n");
+    put(disk(2) / "TWO.TXT", "2");
+    accept_target();
+    int prompts = 0;
+    user().when("the disk prompt is up", [] { return static_cast<bool>(dialog_with(11)); });
+    user().perform("take the disk out and answer OK", [&] {
+        ++prompts;
+        dos().eject_media('A');
+        PostMessage(dialog_with(11), WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    user().when("the prompt is up again", [] { return static_cast<bool>(dialog_with(11)); });
+    user().perform("put disk 2 in and answer OK", [&] {
+        ++prompts;
+        dos().insert_media('A', disk(2));
+        PostMessage(dialog_with(11), WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    user().answer(IDOK);
+    start();
+    EXPECT_EQ(prompts, 2);
+    EXPECT_EQ(read(installed("TWO.TXT")), "2");
+    EXPECT_TRUE(dos().critical_errors().empty()) << "critical errors fail at once while copying";
+    EXPECT_EQ(result(), 1);
+}
+
 TEST_F(InstallCopyTest, AMissingFileCancelledAtThePromptGoesToTheErrorBoxWhereIgnoreGoesOn) {
     files("1:GONE.TXT\r\n1:HERE.TXT\r\n");
     put(disk(1) / "HERE.TXT", "here");
@@ -232,6 +259,26 @@ TEST_F(InstallCopyTest, F3ConfirmedEndsTheRunWithoutGroupsOrCompletion) {
     EXPECT_FALSE(fs::exists(installed("B.TXT")));
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_FALSE(progress());
+    EXPECT_EQ(result(), 0);
+}
+
+TEST_F(InstallCopyTest, CancelInTheProgressDialogIsTheSameExitRequest) {
+    files("1:A.TXT, \"file A\"\r\n1:B.TXT, \"file B\"\r\n");
+    for (const char* name : {"A.TXT", "B.TXT"}) {
+        put(disk(1) / name, name);
+    }
+    accept_target();
+    user()
+        .when("A.TXT is installed", [this] { return fs::exists(installed("A.TXT")); })
+        .perform("click Cancel", [] {
+            PostMessage(progress(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        });
+    user().answer_box(1, IDYES);
+    start();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].shown_caption, "Install Error");
+    EXPECT_FALSE(fs::exists(installed("B.TXT")));
     EXPECT_EQ(result(), 0);
 }
 
