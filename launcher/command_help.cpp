@@ -168,6 +168,48 @@ constexpr const char* PICKAPP_USAGE =
     "  velora pickapp notes.txt\n"
     "  velora pickapp notes.txt --png box.png\n";
 
+constexpr const char* COMPRESS_USAGE =
+    "usage: velora compress FILE...\n"
+    "\n"
+    "Writes each file in the distribution disks' compressed form beside it, as the classic\n"
+    "compress tool did: NOTES.TXT becomes NOTES.TX_ with the replaced character recorded, so\n"
+    "that expanding gives the name back. An existing output is never replaced.\n"
+    "\n"
+    "Example:\n"
+    "  velora compress notes.txt\n";
+
+constexpr const char* EXPAND_USAGE =
+    "usage: velora expand FILE... [-d DIR]\n"
+    "\n"
+    "Expands compressed files (NOTES.TX_ -> NOTES.TXT, or NAME.EXT_ -> NAME.EXT when no\n"
+    "character was recorded) beside them, or into DIR with -d. A damaged file is refused with\n"
+    "its reason and nothing is left half written; an existing output is never replaced.\n"
+    "\n"
+    "Example:\n"
+    "  velora expand notes.tx_ -d expanded\n";
+
+constexpr const char* MKDISKS_USAGE =
+    "usage: velora mkdisks OUTDIR [--disk-size BYTES]\n"
+    "\n"
+    "Builds the distribution disks from the package: OUTDIR/DISK1 with INSTALL.EXE and\n"
+    "appsetup.inf, then DISK2 ... with the compressed package files, each disk at most BYTES\n"
+    "(368640 unless told, more when INSTALL.EXE needs it).\n"
+    "\n"
+    "Example:\n"
+    "  velora mkdisks disks\n";
+
+constexpr const char* INSTALL_USAGE =
+    "usage: velora install [DISK1-DIR] [--yes] [--disks DIR] [--screenshot FILE.png [--after MS]]\n"
+    "\n"
+    "Runs INSTALL from disk 1 in drive A: (DISK1-DIR, else the current directory) onto C:, the\n"
+    "current directory, in the window; Program Manager is started for the groups. A later disk\n"
+    "asked for is DIR/DISKn (DIR: the folder of DISK1-DIR unless told). --yes runs it headless\n"
+    "and accepts every default (C:\\VELORA, Yes to its questions); a question no default\n"
+    "answers ends the run with its text and status 1.\n"
+    "\n"
+    "Example:\n"
+    "  velora install disks/DISK1 --yes\n";
+
 }  // namespace
 
 std::string usage_text() {
@@ -187,6 +229,10 @@ std::string usage_text() {
         "                        the open-file dialog\n"
         "  saver ...             list, run, configure or draw the screen savers\n"
         "  pickapp FILE          offer the programs registered for FILE's extension\n"
+        "  compress FILE...      write files in the distribution disks' compressed form\n"
+        "  expand FILE...        expand compressed files (NOTES.TX_ -> NOTES.TXT)\n"
+        "  mkdisks OUTDIR        build the distribution disks from the package\n"
+        "  install [DISK1-DIR]   install the package from the distribution disks\n"
         "\n"
         "Switches of a command are given as -x (e.g. velora tocrlf -v); Ctrl+C ends a\n"
         "command (its status is then 130), a second Ctrl+C ends velora at once.\n"
@@ -224,7 +270,8 @@ std::optional<std::string> command_usage(std::string_view command) {
     static constexpr Usage USAGES[] = {
         {"samefile", SAMEFILE_USAGE}, {"unbundle", UNBUNDLE_USAGE}, {"almanac", ALMANAC_USAGE},
         {"bigtext", BIGTEXT_USAGE},   {"gothic", GOTHIC_USAGE},     {"exec", EXEC_USAGE},
-        {"dialog", DIALOG_USAGE},     {"pickapp", PICKAPP_USAGE},
+        {"dialog", DIALOG_USAGE},     {"pickapp", PICKAPP_USAGE},   {"compress", COMPRESS_USAGE},
+        {"expand", EXPAND_USAGE},     {"mkdisks", MKDISKS_USAGE},   {"install", INSTALL_USAGE},
     };
     for (const Usage& usage : USAGES) {
         if (usage.command == command) {

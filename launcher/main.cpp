@@ -4,7 +4,10 @@
 
 #include "launcher/command_help.h"
 #include "launcher/dialog_viewer.h"
+#include "launcher/distribution_disks.h"
+#include "launcher/distribution_files.h"
 #include "launcher/host_session.h"
+#include "launcher/install_command.h"
 #include "launcher/options.h"
 #include "launcher/pickapp_command.h"
 #include "launcher/report.h"
@@ -53,8 +56,16 @@ int main(int argc, char** argv) {
             return launcher::view_dialog(*options);
         case launcher::Action::Saver:
             return launcher::run_saver_command(*options);
+        case launcher::Action::Compress:
+            return launcher::compress_files(options->arguments);
+        case launcher::Action::Expand:
+            return launcher::expand_files(options->arguments);
         case launcher::Action::Pickapp:
             return launcher::run_pickapp_command(*options);
+        case launcher::Action::Mkdisks:
+            return launcher::run_mkdisks_command(*options);
+        case launcher::Action::Install:
+            return launcher::run_install_command(*options);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "launcher/package_commands.h"
 
@@ -54,6 +55,10 @@ constexpr Subcommand SUBCOMMANDS[] = {
     {"dialog", Action::Dialog},
     {"saver", Action::Saver},
     {"pickapp", Action::Pickapp},
+    {"compress", Action::Compress},
+    {"expand", Action::Expand},
+    {"mkdisks", Action::Mkdisks},
+    {"install", Action::Install},
 };
 
 const Subcommand* find_subcommand(const std::string& name) {

@@ -18,7 +18,11 @@ enum class Action {
     CommandWindow,  // the interactive command window
     Dialog,         // a dialog, with the arguments after "dialog"
     Saver,          // the screen savers, with the arguments after "saver"
+    Compress,       // host files into the distribution disks' compressed form
+    Expand,         // and back
     Pickapp,        // PICKAPP on a file, with the arguments after "pickapp"
+    Mkdisks,        // the distribution disks, with the arguments after "mkdisks"
+    Install,        // INSTALL from the disks, with the arguments after "install"
 };
 
 struct Options {
@@ -29,8 +33,8 @@ struct Options {
     std::string program;  // Exec: the module's 8.3 file name; Command: the command's name;
                           // Help: the command it is about, or empty
     std::string tail;     // Exec: its command tail, exactly as given
-    std::vector<std::string>
-        arguments;          // Command, Dialog, Saver, Pickapp: the arguments after it as given
+    // Command, Dialog, Saver, Pickapp, Compress, Expand, Mkdisks, Install: the arguments after it as given
+    std::vector<std::string> arguments;
     bool headless = false;  // no window even where a display is available
 };
 

@@ -5,7 +5,7 @@
 # usage: help_test.sh VELORA
 set -u
 . "$(dirname "$0")/shell_test_kit.sh"
-mkdir "$work/bin" "$work/c" "$work/elsewhere" "$work/backup"
+mkdir "$work/bin" "$work/c" "$work/c/expanded" "$work/elsewhere" "$work/backup"
 ln -s "$1" "$work/bin/velora"
 PATH="$work/bin:$PATH"
 
@@ -18,7 +18,8 @@ mkdir -p "$XDG_STATE_HOME/velora/WINDOWS"
 printf '[Multiple Extensions]\r\nTXT1=viewer.exe ^.txt\r\nTXT2=editor.exe ^.txt\r\n' \
     >"$XDG_STATE_HOME/velora/WINDOWS/WIN.INI"
 
-for command in tocrlf tolf samefile unbundle almanac bigtext gothic exec dialog saver pickapp; do
+for command in tocrlf tolf samefile unbundle almanac bigtext gothic exec dialog saver pickapp compress \
+    expand mkdisks install; do
     velora help "$command" >help.txt 2>&1 || fail "velora help $command: $(cat help.txt)"
     head -1 help.txt | grep -q "^usage: velora $command" || fail "velora help $command: $(head -3 help.txt)"
     for ask in --help -h; do

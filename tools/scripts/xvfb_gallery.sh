@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Captures pictures of the package's windows from the real SDL2 window on a virtual X server:
 # a message box, the dialog with every control kind, the open-file dialog, every installed
-# screen-saver module running, and every module's settings dialog; then an animated GIF of every
-# module's headless run (10 s of virtual time at 640x480) and index.html, one page with every
-# module's title, recording and settings dialog side by side. Builds first if needed (as
-# ./velora does, into build/ unless another build tree is named). Prints one line per picture:
-# the file, then the command that made it. The screen savers run on the real clock, so a
-# picture shows how far a module got in its time; an unoptimised build gets less far.
+# screen-saver module running, every module's settings dialog, PICKAPP's box and INSTALL's
+# target dialog; then an animated GIF of every module's headless run (10 s of virtual time at
+# 640x480) and index.html, one page with every module's title, recording and settings dialog side
+# by side. Builds first if needed (as ./velora does, into build/ unless another build tree is
+# named). Prints one line per picture: the file, then the command that made it. The screen savers
+# run on the real clock, so a picture shows how far a module got in its time; an unoptimised
+# build gets less far.
 #   tools/scripts/xvfb_gallery.sh OUTDIR [BUILD_DIR]
 set -uo pipefail
 if [[ $# -lt 1 || $# -gt 2 ]]; then
@@ -94,6 +95,18 @@ printf '[Multiple Extensions]\r\nMD1=viewer.exe ^.md\r\nMD2=editor.exe ^.md\r\nM
 capture "$out/pickapp.png" "$root" "$velora" --windows-dir "$pickapp_windows" pickapp README.md \
     --screenshot "$out/pickapp.png" --after 500
 rm -rf "$pickapp_windows"
+# INSTALL's target-directory dialog, from disks built from this build, onto an empty C:.
+install_work="$(mktemp -d)"
+if "$velora" mkdisks "$install_work/disks" >/dev/null; then
+    mkdir -p "$install_work/c"
+    capture "$out/install-target.png" "$install_work/c" "$velora" --windows-dir \
+        "$install_work/windows" install ../disks/DISK1 --screenshot "$out/install-target.png" \
+        --after 500
+else
+    echo "FAILED: velora mkdisks" >&2
+    failures=$((failures + 1))
+fi
+rm -rf "$install_work"
 
 # The page: one row per module, its title as the module reports it.
 html_text() {

@@ -7,6 +7,7 @@
 #include "user/message_box/box_buttons.h"
 #include "user/message_box/terminal_box.h"
 #include "win16/message.h"
+#include "win16/window.h"
 
 namespace platform {
 
@@ -26,7 +27,27 @@ ScriptedUser::~ScriptedUser() {
 }
 
 void ScriptedUser::add(std::string what, std::function<bool()> act) {
-    steps_.push_back({std::move(what), std::move(act)});
+    if (pending_ready_) {
+        what += " when " + pending_event_;
+    }
+    steps_.push_back({std::move(what), std::move(act), std::move(pending_ready_)});
+    pending_ready_ = nullptr;
+}
+
+ScriptedUser& ScriptedUser::when(std::string what, std::function<bool()> condition) {
+    pending_event_ = std::move(what);
+    pending_ready_ = std::move(condition);
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::when_window(const char* class_name, const char* title) {
+    std::string what = std::string("a window of class ") + class_name + " is up";
+    return when(std::move(what),
+                [class_name, title] { return static_cast<bool>(FindWindow(class_name, title)); });
+}
+
+void ScriptedUser::perform(std::string what, std::function<bool()> act) {
+    add(std::move(what), std::move(act));
 }
 
 void ScriptedUser::key(int virtual_key, bool down) {
@@ -37,7 +58,11 @@ void ScriptedUser::key(int virtual_key, bool down) {
 }
 
 void ScriptedUser::press(int virtual_key) {
+    bool on_event = static_cast<bool>(pending_ready_);
     key(virtual_key, true);
+    if (on_event) {
+        when("the key went down", [] { return true; });
+    }
     key(virtual_key, false);
 }
 
@@ -59,8 +84,52 @@ void ScriptedUser::answer(int button) {
         [this, button] { return answer_open_box(button); });
 }
 
+void ScriptedUser::answer_box(size_t n, int button) {
+    when("message box " + std::to_string(n) + " is up",
+         [this, n] { return open_box(n) != nullptr; });
+    add("answer it with button " + std::to_string(button), [this, n, button] {
+        OpenBox* open = open_box(n);
+        if (!open) {
+            return false;
+        }
+        close_box(*open, session_.service<MessageBoxes>().checked_answer(*open->box, button));
+        return true;
+    });
+}
+
+ScriptedUser::OpenBox* ScriptedUser::open_box(size_t number) const {
+    for (OpenBox* open : open_) {
+        if (open->number == number && open->answer == 0) {
+            return open;
+        }
+    }
+    return nullptr;
+}
+
+// Runs until the step's event; a session that comes to rest first cannot bring it.
+RunResult ScriptedUser::run_to_event(Step& step) {
+    RunResult result = session_.scheduler().run_until(step.ready);
+    if (result.outcome == RunOutcome::Stopped || step.ready()) {
+        if (!step.act()) {
+            faults_.push_back("could not " + step.what);
+        }
+    } else {
+        faults_.push_back("waited in vain to " + step.what);
+    }
+    return result;
+}
+
 RunResult ScriptedUser::run() {
     for (;;) {
+        if (!steps_.empty() && steps_.front().ready) {
+            Step step = std::move(steps_.front());
+            steps_.pop_front();
+            RunResult result = run_to_event(step);
+            if (result.outcome == RunOutcome::Deadlock || result.outcome == RunOutcome::Livelock) {
+                return result;
+            }
+            continue;
+        }
         RunResult result = session_.scheduler().run_until_idle();
         bool idle = result.outcome == RunOutcome::Idle || result.outcome == RunOutcome::AllExited;
         if (!idle || steps_.empty()) {
@@ -95,7 +164,7 @@ int ScriptedUser::keep_box_up(const MessageBoxRecord& box) {
     if (box.task == 0) {
         return default_button_of(box.style);
     }
-    OpenBox open{&box, 0};
+    OpenBox open{&box, ++boxes_presented_, 0};
     open_.push_back(&open);
     MSG msg;
     while (open.answer == 0) {
