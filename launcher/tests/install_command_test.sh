@@ -5,7 +5,9 @@
 # usage: install_command_test.sh VELORA PACKAGE-DIR
 velora=$1
 package=$2
-. "$(dirname "$0")/command_test_kit.sh"
+. "$(dirname "$0")/shell_test_kit.sh"
+mkdir "$work/c"
+cd "$work/c" || exit 1
 
 expect 0 'DISK2' '' -- "$velora" mkdisks disks
 [ -f disks/DISK1/INSTALL.EXE ] || fail "INSTALL.EXE is not on disk 1 as it is"
@@ -38,4 +40,4 @@ expect 2 '' 'holds no INSTALL.EXE' -- "$velora" install other --yes
 expect 2 '' 'mkdisks expects' -- "$velora" mkdisks
 
 [ "$failures" -eq 0 ] && echo "install command: all passed"
-[ "$failures" -eq 0 ]
+finish
