@@ -29,6 +29,7 @@ const ModuleRow every_module[] = {
     {"FLASH.SAV", "Flashlight", Group::Compact, "Flashlight On"},
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
+    {"FLEX.SAV", "Flex", Group::Compact, "Flex On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
