@@ -30,6 +30,7 @@ const ModuleRow every_module[] = {
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
     {"FLEX.SAV", "Flex", Group::Compact, "Flex On"},
+    {"FIRE.SAV", "Fireworks", Group::Compact, "Fire On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
