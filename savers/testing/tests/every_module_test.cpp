@@ -31,6 +31,7 @@ const ModuleRow every_module[] = {
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
     {"FLEX.SAV", "Flex", Group::Compact, "Flex On"},
     {"FIRE.SAV", "Fireworks", Group::Compact, "Fire On"},
+    {"AQUARIUM.SAV", "Aquarium", Group::Compact, "Aquarium On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
