@@ -32,6 +32,7 @@ const ModuleRow every_module[] = {
     {"FLEX.SAV", "Flex", Group::Compact, "Flex On"},
     {"FIRE.SAV", "Fireworks", Group::Compact, "Fire On"},
     {"AQUARIUM.SAV", "Aquarium", Group::Compact, "Aquarium On"},
+    {"FOREST.SAV", "Wild Forest (wf)", Group::Libmain, "Forest On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
