@@ -33,6 +33,7 @@ const ModuleRow every_module[] = {
     {"FIRE.SAV", "Fireworks", Group::Compact, "Fire On"},
     {"AQUARIUM.SAV", "Aquarium", Group::Compact, "Aquarium On"},
     {"FOREST.SAV", "Wild Forest (wf)", Group::Libmain, "Forest On"},
+    {"TRAILS.SAV", "Trails", Group::Libmain, "Trails On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
