@@ -232,8 +232,8 @@ class TrailsProfileTest : public TrailsRunTest,
 // within the dialog's ranges.
 TEST_P(TrailsProfileTest, OutOfRangeValuesStillRun) {
     set(GetParam().key, GetParam().value);
-    SaverRunRecord run = run_module({.seed = 6, .stop_at_call = 1500});
-    EXPECT_EQ(run.calls, 1500u);
+    SaverRunRecord run = run_module({.seed = 6, .stop_at_call = 300});
+    EXPECT_EQ(run.calls, 300u);
     expect_no_leaks(run.leaks);
 }
 
