@@ -108,6 +108,19 @@ else
 fi
 rm -rf "$install_work"
 
+# TRAILS draws in a palette of its own on the 256-colour screen and in plain colours on a
+# 16-colour one: the page shows it on both.
+if grep -q '^TRAILS.SAV' <<<"$listing"; then
+    gif="$out/saver-trails-16.gif"
+    if "$velora" saver trails --gif "$gif" --seconds 10 --seed 1 --depth 4 >/dev/null; then
+        printf '%s  <-  (cd%s &&%s)\n' "$gif" "$(shell_words "$root")" \
+            "$(shell_words "$velora" saver trails --gif "$gif" --seconds 10 --seed 1 --depth 4)"
+    else
+        printf 'FAILED %s\n' "$gif" >&2
+        failures=$((failures + 1))
+    fi
+fi
+
 # The page: one row per module, its title as the module reports it.
 html_text() {
     local text="${1//&/&amp;}"
@@ -128,6 +141,10 @@ html_text() {
         printf '<tr><td><b>%s</b><br>%s</td>' "$(html_text "$title")" "$(html_text "$module")"
         printf '<td><img src="saver-%s.gif" alt="%s running"></td>' "$name" "$name"
         printf '<td><img src="saver-%s-dialog.png" alt="%s settings"></td></tr>\n' "$name" "$name"
+        if [[ "$name" == trails ]]; then
+            printf '<tr><td><b>%s</b><br>on a 16-colour display</td>' "$(html_text "$title")"
+            printf '<td><img src="saver-trails-16.gif" alt="trails in 16 colours"></td><td></td></tr>\n'
+        fi
     done <<<"$listing"
     echo '</table></body></html>'
 } >"$out/index.html"

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "gdi_fixture.h"
 
 namespace platform::gdi::testing {
@@ -45,6 +47,32 @@ TEST_F(WindowDcTest, TheWholeScreenIsTheDesktopsClientArea) {
     SetPixel(dc, 799, 599, RGB(255, 0, 0));
     EXPECT_EQ(screen().surface().at(799, 599), red);
     EXPECT_EQ(ReleaseDC(HWND(), dc), 1);
+}
+
+// A module that draws through a window DC of its own with its palette selected gives the DC back
+// before it deletes the palette: the release lets the palette go, so the delete succeeds.
+TEST_F(WindowDcTest, ReleasingTheDcLetsItsSelectedPaletteBeDeleted) {
+    HWND hwnd = bordered_window(0, 0, 40, 30);
+    std::vector<uint8_t> memory(sizeof(LOGPALETTE) + 2 * sizeof(PALETTEENTRY));
+    auto* logical = reinterpret_cast<LOGPALETTE*>(memory.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = 2;
+    logical->palPalEntry[0] = {200, 10, 10, PC_RESERVED};
+    logical->palPalEntry[1] = {10, 200, 10, PC_RESERVED};
+    HPALETTE palette = CreatePalette(logical);
+    ASSERT_TRUE(palette);
+    HDC dc = GetDC(hwnd);
+    ASSERT_TRUE(dc);
+    SelectPalette(dc, palette, FALSE);
+    RealizePalette(dc);
+    EXPECT_FALSE(DeleteObject(palette)) << "still selected";
+    EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
+    EXPECT_TRUE(DeleteObject(palette));
+    // A fresh DC of the window starts with the default palette again.
+    HDC again = GetDC(hwnd);
+    HPALETTE current = SelectPalette(again, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    EXPECT_EQ(HGDIOBJ(current), GetStockObject(DEFAULT_PALETTE));
+    ReleaseDC(hwnd, again);
 }
 
 }  // namespace

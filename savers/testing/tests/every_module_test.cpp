@@ -20,6 +20,7 @@ struct ModuleRow {
     Group group;
     const char* enabled_key;                      // the first key of its settings
     std::vector<const char*> extra_exports = {};  // from ordinal 6 on
+    bool yes_only_y = false;  // a LIBMAIN module that reads its flags as the compact ones do
 };
 
 const ModuleRow every_module[] = {
@@ -31,6 +32,11 @@ const ModuleRow every_module[] = {
     {"SPHERES.SAV", "Spheres", Group::Compact, "Spheres On"},
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
+    {"FLEX.SAV", "Flex", Group::Compact, "Flex On"},
+    {"FIRE.SAV", "Fireworks", Group::Compact, "Fire On"},
+    {"AQUARIUM.SAV", "Aquarium", Group::Compact, "Aquarium On"},
+    {"FOREST.SAV", "Wild Forest (wf)", Group::Libmain, "Forest On"},
+    {"TRAILS.SAV", "Trails", Group::Libmain, "Trails On", {}, true},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
@@ -88,12 +94,13 @@ TEST_P(EveryModuleTest, ExportsTheContractsEntriesByNameAndOrdinalAndItsOwnAfter
     FreeLibrary(module);
 }
 
-// An empty enabled key: no for a compact module, yes for the others; "No" is no for both.
+// An empty enabled key: no for a compact module (and TRAILS), yes for the others; "No" is no for
+// all.
 TEST_P(EveryModuleTest, ReadsItsEnabledKeyByItsGroupsRule) {
     session();
     ASSERT_TRUE(WriteProfileString(SAVER_SECTION, GetParam().enabled_key, ""));
     HINSTANCE module = load();
-    EXPECT_EQ(enabled_flag(module), GetParam().group == Group::Libmain ? 1 : 0);
+    EXPECT_EQ(enabled_flag(module), GetParam().group == Group::Libmain && !GetParam().yes_only_y);
     FreeLibrary(module);
     ASSERT_TRUE(WriteProfileString(SAVER_SECTION, GetParam().enabled_key, "No"));
     module = load();
