@@ -1,5 +1,5 @@
-// WALL, SPACE, FLASH, SPHERES and sky on the default 640×480 256-colour screen, headless: each
-// module's SAVERDRAW for 10 s of virtual time, the clock moving 1 ms at every continue call as
+// The screen-saver modules on the default 640×480 256-colour screen, headless: each module's
+// SAVERDRAW for 10 s of virtual time, the clock moving 1 ms at every continue call as
 // in `velora saver NAME --png`, so 10,000 calls a run. Reported: the time per continue call
 // ("per_call", in seconds) and what that is of one core when the host calls once a millisecond
 // ("core_share_at_1ms"; the goal is at most 0.1).
@@ -60,15 +60,21 @@ void TenVirtualSeconds(benchmark::State& state, const std::string& file) {
     state.counters["core_share_at_1ms"] = benchmark::Counter(calls * 0.001, per);
 }
 
-BENCHMARK_CAPTURE(TenVirtualSeconds, Wall, std::string("WALL.SAV"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TenVirtualSeconds, Space, std::string("SPACE.SAV"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TenVirtualSeconds, Flash, std::string("FLASH.SAV"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TenVirtualSeconds, Spheres, std::string("SPHERES.SAV"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TenVirtualSeconds, Sky, std::string("SKY.SAV"))->Unit(benchmark::kMillisecond);
+// Each module's file; FADE ends its run by itself, TICKTOCK and WORMS have benchmarks of their own.
+constexpr const char* MODULES[] = {"WALL.SAV",   "SPACE.SAV", "FLASH.SAV", "SPHERES.SAV",
+                                   "SKY.SAV",    "FLEX.SAV",  "FIRE.SAV",  "AQUARIUM.SAV",
+                                   "FOREST.SAV", "TRAILS.SAV"};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const char* file : MODULES) {
+        std::string name = std::string("TenVirtualSeconds/") + file;
+        benchmark::RegisterBenchmark(name.c_str(), TenVirtualSeconds, std::string(file))
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
