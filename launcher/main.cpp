@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/bmp_roundtrip.h"
 #include "launcher/dialog_viewer.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
             return launcher::view_dialog(*options);
         case launcher::Action::Saver:
             return launcher::run_saver_command(*options);
+        case launcher::Action::BmpRoundtrip:
+            return launcher::run_bmp_roundtrip(*options);
     }
     return 0;
 }

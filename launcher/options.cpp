@@ -75,6 +75,9 @@ std::string usage_text() {
         "  saver NAME --config [--png FILE]\n"
         "                        the screen saver's settings dialog in a window (OK stores\n"
         "                        the settings), or drawn headless into FILE\n"
+        "  bmp-roundtrip IN.BMP OUT.BMP\n"
+        "                        load a BMP file (1, 4 or 8 bits per pixel) into a bitmap\n"
+        "                        of the screen and save it as a 16-colour BMP file\n"
         "\n"
         "Pictures from the window (velora dialog ..., velora saver NAME [--config]):\n"
         "  --screenshot FILE.png [--after MS]\n"
@@ -148,8 +151,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }
-    if (arguments[i] == "dialog" || arguments[i] == "saver") {
-        options.action = arguments[i] == "dialog" ? Action::Dialog : Action::Saver;
+    if (arguments[i] == "dialog" || arguments[i] == "saver" || arguments[i] == "bmp-roundtrip") {
+        options.action = arguments[i] == "dialog"  ? Action::Dialog
+                         : arguments[i] == "saver" ? Action::Saver
+                                                   : Action::BmpRoundtrip;
         options.arguments.assign(arguments.begin() + static_cast<long>(i) + 1, arguments.end());
         return options;
     }

@@ -18,6 +18,7 @@ enum class Action {
     CommandWindow,  // the interactive command window
     Dialog,         // a dialog, with the arguments after "dialog"
     Saver,          // the screen savers, with the arguments after "saver"
+    BmpRoundtrip,   // a BMP file through VELLIB, with the arguments after "bmp-roundtrip"
 };
 
 struct Options {
@@ -27,8 +28,9 @@ struct Options {
     std::optional<std::filesystem::path> package_dir;
     std::string program;  // Exec: the module's 8.3 file name; Command: the command's name
     std::string tail;     // Exec: its command tail, exactly as given
-    std::vector<std::string> arguments;  // Command, Dialog, Saver: the arguments after it as given
-    bool headless = false;               // no window even where a display is available
+    std::vector<std::string>
+        arguments;          // Command, Dialog, Saver, BmpRoundtrip: the arguments after it as given
+    bool headless = false;  // no window even where a display is available
 };
 
 // Parses the arguments; on a mistake, fills `error` with one line for the user.

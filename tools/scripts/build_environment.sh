@@ -4,7 +4,7 @@
 
 velora_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
                  libbenchmark-dev libpng-dev libsdl2-dev ncal xvfb xauth xdotool dos2unix jdupes
-                 libarchive-tools)
+                 libarchive-tools imagemagick python3-pil)
 
 velora_missing_packages() {
     local package missing=()
