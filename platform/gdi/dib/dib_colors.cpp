@@ -22,18 +22,52 @@ uint32_t DibColors::operator()(uint32_t index) const {
     return index < table_.size() ? table_[index] : table_[0];
 }
 
+DibRowDecoder::DibRowDecoder(const DibLayout& layout, const DibColors& colors)
+    : layout_(layout), colors_(colors) {
+    if (layout.bits_per_pixel <= 8) {
+        index_values_.resize(size_t(1) << layout.bits_per_pixel);
+        for (size_t index = 0; index < index_values_.size(); ++index) {
+            index_values_[index] = colors(uint32_t(index));
+        }
+    }
+}
+
+void DibRowDecoder::decode(size_t memory_row, std::span<uint32_t> out) const {
+    const uint8_t* in = layout_.pixels + memory_row * layout_.stride;
+    const uint32_t* values = index_values_.data();
+    switch (layout_.bits_per_pixel) {
+        case 1:
+            for (size_t x = 0; x < out.size(); ++x) {
+                out[x] = values[(in[x / 8] >> (7 - x % 8)) & 1];
+            }
+            break;
+        case 4:
+            for (size_t x = 0; x < out.size(); ++x) {
+                out[x] = values[(in[x / 2] >> (x % 2 ? 0 : 4)) & 0xF];
+            }
+            break;
+        case 8:
+            for (size_t x = 0; x < out.size(); ++x) {
+                out[x] = values[in[x]];
+            }
+            break;
+        default:
+            for (size_t x = 0; x < out.size(); ++x) {
+                out[x] = colors_(layout_.index_at(memory_row, int32_t(x)));
+            }
+            break;
+    }
+}
+
 DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFormat target) {
     DecodedDib decoded{Surface(layout.width, layout.height, target), {}};
     auto readable = int32_t(layout.readable_rows);
     decoded.readable = layout.top_down
                            ? Rect{0, 0, layout.width, readable}
                            : Rect{0, layout.height - readable, layout.width, layout.height};
+    DibRowDecoder decoder(layout, colors);
     for (int32_t y = decoded.readable.top; y < decoded.readable.bottom; ++y) {
-        size_t memory_row = layout.memory_row_of(y);
-        auto row = decoded.surface.row(y);
-        for (int32_t x = 0; x < layout.width; ++x) {
-            row[size_t(x)] = colors(layout.index_at(memory_row, x));
-        }
+        decoder.decode(layout.memory_row_of(y), decoded.surface.row(y).first(size_t(layout.width)));
     }
     return decoded;
 }
