@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "launcher/command_help.h"
+#include "launcher/bmp_roundtrip.h"
 #include "launcher/dialog_viewer.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
             return launcher::run_saver_command(*options);
         case launcher::Action::Pickapp:
             return launcher::run_pickapp_command(*options);
+        case launcher::Action::BmpRoundtrip:
+            return launcher::run_bmp_roundtrip(*options);
     }
     return 0;
 }

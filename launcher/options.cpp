@@ -54,6 +54,7 @@ constexpr Subcommand SUBCOMMANDS[] = {
     {"dialog", Action::Dialog},
     {"saver", Action::Saver},
     {"pickapp", Action::Pickapp},
+    {"bmp-roundtrip", Action::BmpRoundtrip},
 };
 
 const Subcommand* find_subcommand(const std::string& name) {

@@ -19,6 +19,7 @@ enum class Action {
     Dialog,         // a dialog, with the arguments after "dialog"
     Saver,          // the screen savers, with the arguments after "saver"
     Pickapp,        // PICKAPP on a file, with the arguments after "pickapp"
+    BmpRoundtrip,   // a BMP file through VELLIB, with the arguments after "bmp-roundtrip"
 };
 
 struct Options {
@@ -30,7 +31,7 @@ struct Options {
                           // Help: the command it is about, or empty
     std::string tail;     // Exec: its command tail, exactly as given
     std::vector<std::string>
-        arguments;          // Command, Dialog, Saver, Pickapp: the arguments after it as given
+        arguments;          // Command, Dialog, Saver, Pickapp, BmpRoundtrip: the arguments after it
     bool headless = false;  // no window even where a display is available
 };
 
