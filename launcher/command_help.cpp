@@ -210,6 +210,16 @@ constexpr const char* INSTALL_USAGE =
     "Example:\n"
     "  velora install disks/DISK1 --yes\n";
 
+constexpr const char* BMP_ROUNDTRIP_USAGE =
+    "usage: velora bmp-roundtrip IN.BMP OUT.BMP\n"
+    "\n"
+    "Loads IN.BMP (1, 4 or 8 bits per pixel, uncompressed) into a bitmap of the session's\n"
+    "screen through VELLIB and saves that bitmap as OUT.BMP in the 16-colour form. A file\n"
+    "that cannot be read gives its reason in one line and exit status 1.\n"
+    "\n"
+    "Example:\n"
+    "  velora bmp-roundtrip photo.bmp photo16.bmp\n";
+
 }  // namespace
 
 std::string usage_text() {
@@ -233,6 +243,9 @@ std::string usage_text() {
         "  expand FILE...        expand compressed files (NOTES.TX_ -> NOTES.TXT)\n"
         "  mkdisks OUTDIR        build the distribution disks from the package\n"
         "  install [DISK1-DIR]   install the package from the distribution disks\n"
+        "  bmp-roundtrip IN.BMP OUT.BMP\n"
+        "                        load a BMP file (1, 4 or 8 bits per pixel) into a bitmap of\n"
+        "                        the screen and save it as a 16-colour BMP file\n"
         "\n"
         "Switches of a command are given as -x (e.g. velora tocrlf -v); Ctrl+C ends a\n"
         "command (its status is then 130), a second Ctrl+C ends velora at once.\n"
@@ -268,10 +281,19 @@ std::optional<std::string> command_usage(std::string_view command) {
         const char* text;
     };
     static constexpr Usage USAGES[] = {
-        {"samefile", SAMEFILE_USAGE}, {"unbundle", UNBUNDLE_USAGE}, {"almanac", ALMANAC_USAGE},
-        {"bigtext", BIGTEXT_USAGE},   {"gothic", GOTHIC_USAGE},     {"exec", EXEC_USAGE},
-        {"dialog", DIALOG_USAGE},     {"pickapp", PICKAPP_USAGE},   {"compress", COMPRESS_USAGE},
-        {"expand", EXPAND_USAGE},     {"mkdisks", MKDISKS_USAGE},   {"install", INSTALL_USAGE},
+        {"samefile", SAMEFILE_USAGE},
+        {"unbundle", UNBUNDLE_USAGE},
+        {"almanac", ALMANAC_USAGE},
+        {"bigtext", BIGTEXT_USAGE},
+        {"gothic", GOTHIC_USAGE},
+        {"exec", EXEC_USAGE},
+        {"dialog", DIALOG_USAGE},
+        {"pickapp", PICKAPP_USAGE},
+        {"compress", COMPRESS_USAGE},
+        {"expand", EXPAND_USAGE},
+        {"mkdisks", MKDISKS_USAGE},
+        {"install", INSTALL_USAGE},
+        {"bmp-roundtrip", BMP_ROUNDTRIP_USAGE},
     };
     for (const Usage& usage : USAGES) {
         if (usage.command == command) {

@@ -5,7 +5,9 @@
 namespace launcher {
 
 HostSession::HostSession(const platform::SessionConfig& config)
-    : session_(config), shell_(session_.scheduler(), console_) {}
+    : session_(config), shell_(session_.scheduler(), console_) {
+    shell_.use_shell_support();
+}
 
 bool HostSession::run_until(const std::function<bool()>& done) {
     return run_until_done(session_.scheduler(), done, "the session");

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/bmp_roundtrip.h"
 #include "launcher/command_help.h"
 #include "launcher/dialog_viewer.h"
 #include "launcher/distribution_disks.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
             return launcher::run_mkdisks_command(*options);
         case launcher::Action::Install:
             return launcher::run_install_command(*options);
+        case launcher::Action::BmpRoundtrip:
+            return launcher::run_bmp_roundtrip(*options);
     }
     return 0;
 }

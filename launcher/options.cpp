@@ -52,13 +52,10 @@ struct Subcommand {
 };
 
 constexpr Subcommand SUBCOMMANDS[] = {
-    {"dialog", Action::Dialog},
-    {"saver", Action::Saver},
-    {"pickapp", Action::Pickapp},
-    {"compress", Action::Compress},
-    {"expand", Action::Expand},
-    {"mkdisks", Action::Mkdisks},
-    {"install", Action::Install},
+    {"dialog", Action::Dialog},   {"saver", Action::Saver},
+    {"pickapp", Action::Pickapp}, {"compress", Action::Compress},
+    {"expand", Action::Expand},   {"mkdisks", Action::Mkdisks},
+    {"install", Action::Install}, {"bmp-roundtrip", Action::BmpRoundtrip},
 };
 
 const Subcommand* find_subcommand(const std::string& name) {

@@ -23,6 +23,7 @@ enum class Action {
     Pickapp,        // PICKAPP on a file, with the arguments after "pickapp"
     Mkdisks,        // the distribution disks, with the arguments after "mkdisks"
     Install,        // INSTALL from the disks, with the arguments after "install"
+    BmpRoundtrip,   // a BMP file through VELLIB, with the arguments after "bmp-roundtrip"
 };
 
 struct Options {
@@ -33,8 +34,11 @@ struct Options {
     std::string program;  // Exec: the module's 8.3 file name; Command: the command's name;
                           // Help: the command it is about, or empty
     std::string tail;     // Exec: its command tail, exactly as given
-    // Command, Dialog, Saver, Pickapp, Compress, Expand, Mkdisks, Install: the arguments after it as given
+    // Command, Dialog, Saver, Pickapp, Compress, Expand, Mkdisks, Install: the arguments after it
+    // as given
     std::vector<std::string> arguments;
+    std::vector<std::string>
+        arguments;          // Command, Dialog, Saver, Pickapp, BmpRoundtrip: the arguments after it
     bool headless = false;  // no window even where a display is available
 };
 

@@ -14,12 +14,13 @@ printf 'a\nb\n' >notes.txt
 printf 'r\n' >../elsewhere/readme.txt
 printf 'n\n' >../backup/notes.txt
 tar -cf archive.tar notes.txt
+convert -size 8x8 xc:red -type palette BMP3:photo.bmp
 mkdir -p "$XDG_STATE_HOME/velora/WINDOWS"
 printf '[Multiple Extensions]\r\nTXT1=viewer.exe ^.txt\r\nTXT2=editor.exe ^.txt\r\n' \
     >"$XDG_STATE_HOME/velora/WINDOWS/WIN.INI"
 
 for command in tocrlf tolf samefile unbundle almanac bigtext gothic exec dialog saver pickapp compress \
-    expand mkdisks install; do
+    expand mkdisks install bmp-roundtrip; do
     velora help "$command" >help.txt 2>&1 || fail "velora help $command: $(cat help.txt)"
     head -1 help.txt | grep -q "^usage: velora $command" || fail "velora help $command: $(head -3 help.txt)"
     for ask in --help -h; do

@@ -50,12 +50,16 @@ int HostShell::body() {
     window_ = CreateWindow("Velora", "Velora", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, HWND(), HMENU(),
                            HINSTANCE(), nullptr);
     shells()[window_.value()] = this;
+    if (shell_support_wanted_) {
+        shell_support_.start(window_);
+    }
     run_queued_work();
     MSG message;
     while (GetMessage(&message, HWND(), 0, 0)) {
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
+    shell_support_.stop();
     return 0;
 }
 
@@ -73,7 +77,14 @@ LRESULT HostShell::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lp
             case WM_COMMAND_ENDED:
                 shell->command_ended();
                 return 0;
+            case WM_TIMER:
+                if (wparam == ShellSupport::TIMER_ID) {
+                    shell->shell_support_.tick();
+                    return 0;
+                }
+                break;
             case WM_DESTROY:
+                shell->shell_support_.stop();
                 PostQuitMessage(0);
                 return 0;
             default:

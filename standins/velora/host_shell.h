@@ -17,6 +17,7 @@
 #include "standins/velora/console.h"
 #include "standins/velora/console_text.h"
 #include "standins/velora/request_payload.h"
+#include "standins/velora/shell_support.h"
 #include "standins/velora/typed_command.h"
 #include "win16.h"
 
@@ -31,6 +32,11 @@ class HostShell final : public platform::TaskObserver {
     HostShell& operator=(const HostShell&) = delete;
 
     HWND window() const { return window_; }
+
+    // The shell loads VELLIB for its window, as the real shell does (call before the session
+    // first runs the shell's task).
+    void use_shell_support() { shell_support_wanted_ = true; }
+    ShellSupport& shell_support() { return shell_support_; }
 
     // Starts the command's program (PROGRAM.EXE found along the PATH) from the host's task, so
     // that it inherits the host's current directory. `tail` replaces the command tail, which is
@@ -74,6 +80,8 @@ class HostShell final : public platform::TaskObserver {
     HWND link_;
     HGLOBAL link_block_;
     std::vector<std::string> listed_files_;
+    bool shell_support_wanted_ = false;
+    ShellSupport shell_support_;
 };
 
 }  // namespace velora_host

@@ -5,7 +5,7 @@
 velora_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
                  libbenchmark-dev libpng-dev libgif-dev libsdl2-dev ncal xvfb xauth xdotool dos2unix
                  jdupes libarchive-tools libfreetype-dev xfonts-100dpi xfonts-base libedit-dev openbox
-                 clang libclang-rt-14-dev mscompress)
+                 clang libclang-rt-14-dev mscompress imagemagick python3-pil)
 
 # One query for the whole list: a package dpkg does not know is missing too.
 velora_missing_packages() {

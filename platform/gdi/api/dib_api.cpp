@@ -36,6 +36,7 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start_row, UINT rows, const void* bi
     }
     Surface& surface = target->surface();
     DibColors colors(*layout, surface.format(), dc->palette().palette(), dc->hardware());
+    DibRowDecoder decoder(*layout, colors);
     // The caller's block holds scan lines start_row … start_row + rows − 1, counted from the
     // bottom of a bottom-up DIB.
     size_t buffer_rows = std::min<size_t>(rows, layout->readable_rows);
@@ -47,10 +48,7 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start_row, UINT rows, const void* bi
         if (y < 0 || y >= surface.height()) {
             continue;
         }
-        auto row = surface.row(int32_t(y));
-        for (int32_t x = 0; x < width; ++x) {
-            row[size_t(x)] = colors(layout->index_at(k, x));
-        }
+        decoder.decode(k, surface.row(int32_t(y)).first(size_t(width)));
         ++set;
     }
     return set;

@@ -22,27 +22,42 @@ uint32_t DibColors::operator()(uint32_t index) const {
     return index < table_.size() ? table_[index] : table_[0];
 }
 
-namespace {
-
-// A row of a table format: each index's device value is looked up once for the whole picture,
-// and the pixels are read straight from their bytes (pictures stretched every frame, such as a
-// screen saver's, are decoded whole each time).
-void decode_indexed_row(const uint8_t* bytes, int bits_per_pixel,
-                        const std::vector<uint32_t>& values, std::span<uint32_t> row) {
-    for (size_t x = 0; x < row.size(); ++x) {
-        uint32_t index;
-        if (bits_per_pixel == 1) {
-            index = (bytes[x >> 3] >> (7 - (x & 7))) & 1;
-        } else if (bits_per_pixel == 4) {
-            index = (bytes[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
-        } else {
-            index = bytes[x];
+DibRowDecoder::DibRowDecoder(const DibLayout& layout, const DibColors& colors)
+    : layout_(layout), colors_(colors) {
+    if (layout.bits_per_pixel <= 8) {
+        index_values_.resize(size_t(1) << layout.bits_per_pixel);
+        for (size_t index = 0; index < index_values_.size(); ++index) {
+            index_values_[index] = colors(uint32_t(index));
         }
-        row[x] = values[index];
     }
 }
 
-}  // namespace
+void DibRowDecoder::decode(size_t memory_row, std::span<uint32_t> out) const {
+    const uint8_t* in = layout_.pixels + memory_row * layout_.stride;
+    const uint32_t* values = index_values_.data();
+    switch (layout_.bits_per_pixel) {
+        case 1:
+            for (size_t x = 0; x < out.size(); ++x) {
+                out[x] = values[(in[x / 8] >> (7 - x % 8)) & 1];
+            }
+            break;
+        case 4:
+            for (size_t x = 0; x < out.size(); ++x) {
+                out[x] = values[(in[x / 2] >> (x % 2 ? 0 : 4)) & 0xF];
+            }
+            break;
+        case 8:
+            for (size_t x = 0; x < out.size(); ++x) {
+                out[x] = values[in[x]];
+            }
+            break;
+        default:
+            for (size_t x = 0; x < out.size(); ++x) {
+                out[x] = colors_(layout_.index_at(memory_row, int32_t(x)));
+            }
+            break;
+    }
+}
 
 DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFormat target) {
     DecodedDib decoded{Surface(layout.width, layout.height, target), {}};
@@ -50,25 +65,9 @@ DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFor
     decoded.readable = layout.top_down
                            ? Rect{0, 0, layout.width, readable}
                            : Rect{0, layout.height - readable, layout.width, layout.height};
-    const bool indexed = layout.bits_per_pixel <= 8;
-    std::vector<uint32_t> values;
-    if (indexed) {
-        values.resize(size_t(1) << layout.bits_per_pixel);
-        for (uint32_t index = 0; index < values.size(); ++index) {
-            values[index] = colors(index);
-        }
-    }
+    DibRowDecoder decoder(layout, colors);
     for (int32_t y = decoded.readable.top; y < decoded.readable.bottom; ++y) {
-        size_t memory_row = layout.memory_row_of(y);
-        auto row = decoded.surface.row(y);
-        if (indexed) {
-            decode_indexed_row(layout.pixels + memory_row * layout.stride, layout.bits_per_pixel,
-                               values, row);
-            continue;
-        }
-        for (int32_t x = 0; x < layout.width; ++x) {
-            row[size_t(x)] = colors(layout.index_at(memory_row, x));
-        }
+        decoder.decode(layout.memory_row_of(y), decoded.surface.row(y).first(size_t(layout.width)));
     }
     return decoded;
 }

@@ -4,6 +4,7 @@
 // table means entry 0.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "gdi/core/pixel_format.h"
@@ -24,6 +25,20 @@ class DibColors {
     PixelFormat target_;
     const HardwarePalette& hardware_;
     std::vector<uint32_t> table_;
+};
+
+// Turns DIB rows into device values; a DIB of at most 8 bits per pixel takes one look-up per
+// pixel in the values of all the indices its pixels can hold.
+class DibRowDecoder {
+  public:
+    DibRowDecoder(const DibLayout& layout, const DibColors& colors);
+    // The first out.size() pixels (at most the DIB's width) of the row at that place in memory.
+    void decode(size_t memory_row, std::span<uint32_t> out) const;
+
+  private:
+    const DibLayout& layout_;
+    const DibColors& colors_;
+    std::vector<uint32_t> index_values_;
 };
 
 // The whole picture, top row first, in the target format; rows the caller's block does not hold

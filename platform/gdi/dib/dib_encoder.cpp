@@ -45,28 +45,48 @@ uint32_t DibEncoder::index_of(uint32_t value) const {
     return uint32_t(nearest_of(table_, color_of(surface_.format(), value, hardware_)));
 }
 
+namespace {
+
+// Packs the indices of a row's pixels into a DIB row of 1, 4 or 8 bits per pixel, with the
+// packing chosen once for the row.
+template <typename IndexAt>
+void pack_indices(int bits, size_t width, std::span<uint8_t> out, IndexAt index_at) {
+    switch (bits) {
+        case 1:
+            for (size_t x = 0; x < width; ++x) {
+                out[x / 8] |= uint8_t(index_at(x) << (7 - x % 8));
+            }
+            break;
+        case 4:
+            for (size_t x = 0; x < width; ++x) {
+                out[x / 2] |= uint8_t(index_at(x) << (x % 2 ? 0 : 4));
+            }
+            break;
+        default:
+            for (size_t x = 0; x < width; ++x) {
+                out[x] = uint8_t(index_at(x));
+            }
+            break;
+    }
+}
+
+}  // namespace
+
 void DibEncoder::encode_row(int32_t y, std::span<uint8_t> out) const {
     std::fill(out.begin(), out.end(), uint8_t(0));
     auto row = surface_.row(y);
-    for (int32_t x = 0; x < surface_.width(); ++x) {
-        uint32_t value = row[size_t(x)];
-        switch (bits_) {
-            case 1:
-                out[size_t(x / 8)] |= uint8_t(index_of(value) << (7 - x % 8));
-                break;
-            case 4:
-                out[size_t(x / 2)] |= uint8_t(index_of(value) << (x % 2 ? 0 : 4));
-                break;
-            case 8:
-                out[size_t(x)] = uint8_t(index_of(value));
-                break;
-            default: {
-                Rgb color = color_of(surface_.format(), value, hardware_);
-                uint8_t* p = &out[size_t(3 * x)];
-                p[0] = color.blue;
-                p[1] = color.green;
-                p[2] = color.red;
-            }
+    if (bits_ <= 8 && !index_of_value_.empty()) {
+        const uint32_t* index_of_value = index_of_value_.data();
+        pack_indices(bits_, row.size(), out, [&](size_t x) { return index_of_value[row[x]]; });
+    } else if (bits_ <= 8) {
+        pack_indices(bits_, row.size(), out, [&](size_t x) { return index_of(row[x]); });
+    } else {
+        for (size_t x = 0; x < row.size(); ++x) {
+            Rgb color = color_of(surface_.format(), row[x], hardware_);
+            uint8_t* p = &out[3 * x];
+            p[0] = color.blue;
+            p[1] = color.green;
+            p[2] = color.red;
         }
     }
 }

@@ -14,8 +14,6 @@ inline constexpr UINT MF_CHECKED = 0x0008;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
-inline constexpr WPARAM SC_NEXTWINDOW = 0xF040;
-
 HMENU CreateMenu();
 BOOL DestroyMenu(HMENU menu);
 // The window's own system menu, made with the standard items on first use; with `revert` the

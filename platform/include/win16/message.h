@@ -55,14 +55,28 @@ inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr WPARAM SIZE_MINIMIZED = 1;
 inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 
-// System commands (WM_SYSCOMMAND's wParam).
+// System commands (WM_SYSCOMMAND's wParam). The system's own commands have the low four bits
+// free for its use: SC_DRAGMOVE is the move it starts when the user drags a caption or an icon.
 inline constexpr WPARAM SC_SIZE = 0xF000;
+inline constexpr WPARAM SC_SEPARATOR = 0xF00F;
 inline constexpr WPARAM SC_MOVE = 0xF010;
+inline constexpr WPARAM SC_DRAGMOVE = 0xF012;
 inline constexpr WPARAM SC_MINIMIZE = 0xF020;
+inline constexpr WPARAM SC_ICON = SC_MINIMIZE;
 inline constexpr WPARAM SC_MAXIMIZE = 0xF030;
+inline constexpr WPARAM SC_ZOOM = SC_MAXIMIZE;
+inline constexpr WPARAM SC_NEXTWINDOW = 0xF040;
+inline constexpr WPARAM SC_PREVWINDOW = 0xF050;
 inline constexpr WPARAM SC_CLOSE = 0xF060;
-inline constexpr WPARAM SC_TASKLIST = 0xF130;
+inline constexpr WPARAM SC_VSCROLL = 0xF070;
+inline constexpr WPARAM SC_HSCROLL = 0xF080;
+inline constexpr WPARAM SC_MOUSEMENU = 0xF090;
+inline constexpr WPARAM SC_KEYMENU = 0xF100;
+inline constexpr WPARAM SC_ARRANGE = 0xF110;
 inline constexpr WPARAM SC_RESTORE = 0xF120;
+inline constexpr WPARAM SC_TASKLIST = 0xF130;
+inline constexpr WPARAM SC_SCREENSAVE = 0xF140;
+inline constexpr WPARAM SC_HOTKEY = 0xF150;
 
 // The window handle that addresses every top-level window at once.
 inline constexpr HWND HWND_BROADCAST{0xFFFF};

@@ -82,7 +82,12 @@ class Scheduler {
     // A poll that found nothing to do: a yield that counts towards livelock detection.
     void poll_empty();
     // Something happened that the livelock detector should count as progress.
-    void note_progress() { empty_polls_ = 0; }
+    void note_progress() {
+        empty_polls_ = 0;
+        ++progress_;
+    }
+    // How often progress was noted so far.
+    uint64_t progress() const { return progress_; }
     void wake(TaskId task);
     // Wakes the task when the session clock reaches the tick (timers, timed waits).
     void wake_at(TaskId task, uint64_t tick);
@@ -151,6 +156,7 @@ class Scheduler {
     bool stopping_ = false;
     bool livelock_ = false;
     uint32_t empty_polls_ = 0;
+    uint64_t progress_ = 0;
     uint32_t livelock_limit_ = 200'000;
     uint64_t driver_turn_ended_ns_ = 0;
     uint32_t lonely_polls_ = 0;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <thread>
 
+#include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
 
 namespace platform {
@@ -45,7 +46,8 @@ uint64_t steady_ns() {
 }  // namespace
 
 SessionClock::SessionClock(Session& session)
-    : virtual_(session.config().clock == ClockMode::Virtual),
+    : session_(session),
+      virtual_(session.config().clock == ClockMode::Virtual),
       epoch_ms_at_tick_zero_(civil_to_epoch_ms(LocalTime{})),
       real_start_ns_(steady_ns()) {}
 
@@ -69,11 +71,15 @@ uint32_t SessionClock::ticks() {
 }
 
 // A program that spins on the tick count waiting for it to change would keep a host core busy;
-// once the same value has been read many times over, a further read sleeps until the count
-// moves on (the next millisecond), so the spinning program sees each value change at once.
+// once the same value has been read many times over with nothing else happening, a further read
+// sleeps until the count moves on (the next millisecond), so the spinning program sees each value
+// change at once. Reads between which tasks made progress (a journal hook stamping each event it
+// hands out) are no spinning.
 void SessionClock::pace_repeated_reads(uint64_t value) {
-    if (value != last_read_) {
+    uint64_t progress = session_.scheduler().progress();
+    if (value != last_read_ || progress != progress_at_last_read_) {
         last_read_ = value;
+        progress_at_last_read_ = progress;
         repeated_reads_ = 0;
         return;
     }

@@ -42,6 +42,7 @@ class SessionClock {
     uint64_t real_ticks() const;
     void pace_repeated_reads(uint64_t value);
 
+    Session& session_;
     bool virtual_;
     uint64_t virtual_ticks_ = 0;
     uint32_t quantum_ = 0;
@@ -49,6 +50,7 @@ class SessionClock {
     uint64_t real_start_ns_;
     uint64_t last_read_ = UINT64_MAX;
     uint32_t repeated_reads_ = 0;
+    uint64_t progress_at_last_read_ = 0;
 };
 
 }  // namespace platform

@@ -161,7 +161,10 @@ HINSTANCE ModuleRegistry::load_library(std::string_view name) {
     const MODULEDEFINITION& definition = loaded->image->definition();
     if (definition.libmain) {
         char no_command_line[1] = "";
-        if (definition.libmain(loaded->instance, loaded->instance.value(), definition.heap_size,
+        auto overridden = heap_size_overrides_.find(loaded->module_name);
+        WORD heap_size =
+            overridden == heap_size_overrides_.end() ? definition.heap_size : overridden->second;
+        if (definition.libmain(loaded->instance, loaded->instance.value(), heap_size,
                                no_command_line) == 0) {
             session_.handles().release(loaded->instance.value());
             return HINSTANCE(static_cast<uint16_t>(LoadError::InitialisationFailed));
@@ -259,9 +262,10 @@ uint16_t ModuleRegistry::exec(std::string_view command_line, uint16_t show) {
         std::optional<LocatedFile> file =
             locate(with_default_extension(command.program, ".EXE"), result);
         if (file && !is_module_file(file->host_path)) {
-            result = foreign_policy_ == ForeignProgramPolicy::Fail     ? foreign_fail_code_
-                     : foreign_policy_ == ForeignProgramPolicy::LogOnly ? 33
-                                                                        : start_recorder(*file, command.tail);
+            result = foreign_policy_ == ForeignProgramPolicy::Fail ? foreign_fail_code_
+                     : foreign_policy_ == ForeignProgramPolicy::LogOnly
+                         ? 33
+                         : start_recorder(*file, command.tail);
         } else if (file) {
             result = start_program({*file, command.tail, show, {}});
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -69,6 +70,11 @@ class ModuleRegistry : public TaskObserver {
 
     // Result: the instance, or an error code below 32 as the handle's value.
     HINSTANCE load_library(std::string_view name);
+    // Tests: the local heap size that the named module's initialisation is told instead of the
+    // one its definition declares, so both ways of starting a library run from one build.
+    void override_heap_size(std::string_view module_name, WORD heap_size) {
+        heap_size_overrides_[std::string(module_name)] = heap_size;
+    }
     void free_library(HINSTANCE library);
 
     // Starts a program instance as a new task. From a task, the new task runs until it first
@@ -109,6 +115,7 @@ class ModuleRegistry : public TaskObserver {
     std::vector<std::unique_ptr<Loaded>> loaded_;
     std::vector<std::unique_ptr<Loaded>> retired_;  // ended program instances, unloaded later
     std::vector<ExecRecord> exec_log_;
+    std::map<std::string, WORD, std::less<>> heap_size_overrides_;
     ForeignProgramPolicy foreign_policy_ = ForeignProgramPolicy::Fail;
     uint16_t foreign_fail_code_ = 11;
 };

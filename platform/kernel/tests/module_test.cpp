@@ -76,6 +76,15 @@ TEST_F(ModuleTest, InitialisationRunsOnceAndExitRoutineAtTheLastUnload) {
     EXPECT_EQ(GetProcAddress(first, "COUNT"), nullptr);
 }
 
+TEST_F(ModuleTest, AHeapSizeOverrideReachesTheInitialisationOfThatModuleOnly) {
+    modules().override_heap_size("TESTLIB", 0);
+    modules().override_heap_size("OTHER", 512);
+    HINSTANCE library = LoadLibrary("TESTLIB.DLL");
+    ASSERT_GE(library.value(), 32);
+    EXPECT_EQ(probe_log(), "testlib init heap=0\n");
+    FreeLibrary(library);
+}
+
 TEST_F(ModuleTest, LoadFailuresReturnErrorCodesBelow32) {
     struct Case {
         const char* name;

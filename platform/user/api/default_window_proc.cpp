@@ -72,7 +72,7 @@ LRESULT system_command(HWND hwnd, WPARAM command) {
             ShowWindow(hwnd, SW_RESTORE);
             return 0;
         case SC_MOVE:
-        case platform::SC_DRAGMOVE:
+        case SC_DRAGMOVE:
             platform::run_move_loop(session(), hwnd);
             return 0;
         case SC_TASKLIST:

@@ -12,8 +12,6 @@ namespace platform {
 
 class Session;
 
-inline constexpr WPARAM SC_DRAGMOVE = 0xF012;
-
 void run_move_loop(Session& session, HWND hwnd);
 
 }  // namespace platform
