@@ -34,11 +34,9 @@ struct Options {
     std::string program;  // Exec: the module's 8.3 file name; Command: the command's name;
                           // Help: the command it is about, or empty
     std::string tail;     // Exec: its command tail, exactly as given
-    // Command, Dialog, Saver, Pickapp, Compress, Expand, Mkdisks, Install: the arguments after it
-    // as given
+    // Command, Dialog, Saver, Pickapp, Compress, Expand, Mkdisks, Install, BmpRoundtrip: the
+    // arguments after it as given
     std::vector<std::string> arguments;
-    std::vector<std::string>
-        arguments;          // Command, Dialog, Saver, Pickapp, BmpRoundtrip: the arguments after it
     bool headless = false;  // no window even where a display is available
 };
 
