@@ -21,6 +21,8 @@ struct ModuleRow {
     const char* enabled_key;                      // the first key of its settings
     std::vector<const char*> extra_exports = {};  // from ordinal 6 on
     bool yes_only_y = false;  // a LIBMAIN module that reads its flags as the compact ones do
+    // Continue calls after which its picture tells one seed from another.
+    uint32_t calls_to_show = 300;
 };
 
 const ModuleRow every_module[] = {
@@ -35,7 +37,8 @@ const ModuleRow every_module[] = {
     {"FLEX.SAV", "Flex", Group::Compact, "Flex On"},
     {"FIRE.SAV", "Fireworks", Group::Compact, "Fire On"},
     {"AQUARIUM.SAV", "Aquarium", Group::Compact, "Aquarium On"},
-    {"FOREST.SAV", "Wild Forest (wf)", Group::Libmain, "Forest On"},
+    // Its eyes open after a random wait of up to 100 steps of 50 calls each.
+    {"FOREST.SAV", "Wild Forest (wf)", Group::Libmain, "Forest On", {}, false, 5000},
     {"TRAILS.SAV", "Trails", Group::Libmain, "Trails On", {}, true},
 };
 
@@ -133,7 +136,10 @@ class EveryModuleRunTest : public velora_host::testing::SaverRunTest,
     // From a white screen: FADE and FLASH work on the picture they find.
     velora_host::testing::SaverRunRecord run_from(uint32_t seed) {
         paint_screen(RGB(255, 255, 255));
-        return run_module({.seed = seed, .stop_at_call = 300, .ms_per_call = 1, .read_quantum = 1});
+        return run_module({.seed = seed,
+                           .stop_at_call = GetParam().calls_to_show,
+                           .ms_per_call = 1,
+                           .read_quantum = 1});
     }
 };
 
