@@ -1,7 +1,8 @@
 // What `velora` costs in the real SDL2 window, as a person runs it: the share of one core the
 // whole process uses (every thread, from /proc) while it shows a screen that does not change (a
-// message box; FADE finished on a small screen), TICKTOCK at its own pace and WORMS at the host's
-// pace. Goals: under 1 % for an unchanging screen, under 10 % for TICKTOCK. Needs an X server:
+// message box; FADE finished on a small screen), TICKTOCK at its own pace, WORMS and the other
+// modules at the host's pace. Goals: under 1 % for an unchanging screen, under 10 % for a
+// module. Needs an X server:
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bin/bench_window_cpu
 // VELORA_BENCH_BINARY names another velora to measure (an older build, say).
 #include <benchmark/benchmark.h>
@@ -107,6 +108,11 @@ int main(int argc, char** argv) {
     Register("FinishedFade", {"saver", "fade", "--size", "64x48"});
     Register("TickTock", {"saver", "ticktock"});
     Register("Worms", {"saver", "worms"});
+    // Every other module at the host's pace on the 640x480 screen (goal: under 10 % each).
+    for (const char* module : {"wall", "space", "flash", "spheres", "sky", "flex", "fire",
+                               "aquarium", "forest", "trails"}) {
+        Register((std::string("Saver/") + module).c_str(), {"saver", module});
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
