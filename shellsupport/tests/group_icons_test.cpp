@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "gdi/icon/icon_table.h"
 #include "group_icons_fixture.h"
 #include "standins/progman/tests/dde_client.h"
 #include "testing/window_pixel.h"
@@ -103,6 +105,182 @@ TEST_F(GroupIconsTest, AGroupCreatedWhileSubclassedGetsTheItemButNotItsStoredIco
     EXPECT_EQ(item_count(later), 0);
     ASSERT_EQ(subclass(shell_), 1);
     EXPECT_TRUE(looks(later, FIFTH));
+}
+
+// The chooser over a minimised group "Tools": the user opens it from the group's system menu.
+class IconChooserTest : public GroupIconsTest {
+  protected:
+    void open_for(const std::string& title) {
+        HWND window = group(title);
+        ASSERT_TRUE(window);
+        user().choose_system_item(window, ICON_ITEM);
+        user().run();
+        ASSERT_TRUE(chooser()) << "the dialog is up";
+    }
+    void alt(int letter) {
+        user().key(VK_MENU, true);
+        user().press(letter);
+        user().key(VK_MENU, false);
+    }
+    void type(const std::string& letters) {
+        for (char letter : letters) {
+            user().press(letter);
+        }
+    }
+    size_t live_icons() { return session().service<platform::gdi::IconTable>().live_count(); }
+};
+
+TEST_F(IconChooserTest, OpensOnProgramManagersIconsWithTheFirstSelected) {
+    seed_groups("G\t1\t1\tTools\r\n");
+    start_progman();
+    ASSERT_EQ(subclass(shell_), 1);
+    size_t icons_before = live_icons();
+    open_for("Tools");
+    char field[128] = {};
+    GetDlgItemText(chooser(), 100, field, sizeof field);
+    EXPECT_STREQ(field, "progman.exe");
+    EXPECT_EQ(SendDlgItemMessage(chooser(), 102, LB_GETCOUNT, 0, 0), 5);
+    EXPECT_EQ(SendDlgItemMessage(chooser(), 102, LB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(GetParent(chooser()), progman_) << "owned by Program Manager's main window";
+
+    user().press(VK_ESCAPE);
+    user().run();
+    EXPECT_FALSE(chooser());
+    EXPECT_EQ(icon_entry_keys(), std::vector<std::string>{}) << "a cancel writes nothing";
+    EXPECT_EQ(live_icons(), icons_before) << "the list's icons are destroyed";
+    EXPECT_TRUE(looks(group("Tools"), COMMON));
+    EXPECT_TRUE(user().faults().empty());
+}
+
+TEST_F(IconChooserTest, ChoosingTheFourthIconWritesIndexThreeAndRepaintsTheGroupAtOnce) {
+    seed_groups("G\t0\t1\tMain\r\nG\t1\t0\tTools\r\n");
+    start_progman();
+    ASSERT_EQ(subclass(shell_), 1);
+    open_for("Tools");
+    alt('C');  // "&Current Icon:" hands the focus to the list
+    for (int i = 0; i < 3; ++i) {
+        user().press(VK_RIGHT);
+    }
+    user().press(VK_RETURN);
+    user().run();
+    EXPECT_FALSE(chooser());
+    EXPECT_EQ(icon_entry("Tools"), "progman.exe 3");
+    EXPECT_EQ(icon_entry_keys(), std::vector<std::string>{"Tools"});
+    EXPECT_TRUE(looks(group("Tools"), FOURTH));
+
+    // Dragging the icon paints it with its own icon too, and the others keep the common one.
+    SendMessage(group("Tools"), WM_SYSCOMMAND, SC_DRAGMOVE, 0);
+    user().run();
+    EXPECT_TRUE(looks(group("Tools"), FOURTH));
+    EXPECT_EQ(GetClassWord(group("Tools"), GCW_HICON), GetClassWord(group("Main"), GCW_HICON));
+
+    ASSERT_EQ(unsubclass(shell_), 1);
+    EXPECT_TRUE(looks(group("Tools"), COMMON)) << "repainted with the common icon";
+    EXPECT_TRUE(user().faults().empty());
+}
+
+TEST_F(IconChooserTest, ATypedNameReloadsTheListOnOkAndASecondOkTakesTheIcon) {
+    std::filesystem::copy_file(std::filesystem::path(PROGMAN_ART_DIR) / "NOTES.ICO",
+                               drive_c() / "NOTES");
+    seed_groups("G\t1\t1\tTools\r\n");
+    start_progman();
+    ASSERT_EQ(subclass(shell_), 1);
+    open_for("Tools");
+    alt('F');
+    type("NOTES");  // found on C:, the current drive
+    user().press(VK_RETURN);
+    user().run();
+    ASSERT_TRUE(chooser()) << "the dialog stays open";
+    EXPECT_EQ(SendDlgItemMessage(chooser(), 102, LB_GETCOUNT, 0, 0), 1);
+    user().press(VK_RETURN);
+    user().run();
+    EXPECT_FALSE(chooser());
+    EXPECT_EQ(icon_entry("Tools"), "notes 0");
+    EXPECT_TRUE(looks(group("Tools"), FIFTH));
+}
+
+TEST_F(IconChooserTest, AFileWithoutIconsLeavesTheListEmptyAndOkChangesNothing) {
+    std::ofstream(drive_c() / "README.TXT") << "not an icon file";
+    seed_groups("G\t1\t1\tTools\r\n");
+    start_progman();
+    ASSERT_EQ(subclass(shell_), 1);
+    open_for("Tools");
+    SetDlgItemText(chooser(), 100, "C:\\README.TXT");
+    user().press(VK_RETURN);
+    user().run();
+    ASSERT_TRUE(chooser());
+    EXPECT_EQ(SendDlgItemMessage(chooser(), 102, LB_GETCOUNT, 0, 0), 0)
+        << "ExtractIcon's 1 (neither a program nor an icon file) is no icon";
+    user().press(VK_RETURN);
+    user().run();
+    EXPECT_FALSE(chooser());
+    EXPECT_EQ(icon_entry_keys(), std::vector<std::string>{});
+}
+
+TEST_F(IconChooserTest, ATitleThatCannotBeAKeyGetsItsIconForNowButNoEntry) {
+    seed_groups("G\t1\t1\tSize=Big\r\nG\t1\t0\t[Velora]\r\n");
+    start_progman();
+    set_icon_entry("Size", "progman.exe 4");
+    ASSERT_EQ(subclass(shell_), 1);
+    EXPECT_TRUE(looks(group("Size=Big"), COMMON)) << "not the entry of the key \"Size\"";
+    for (const char* title : {"Size=Big", "[Velora]"}) {
+        open_for(title);
+        user().press(VK_RETURN);
+        user().run();
+        EXPECT_FALSE(chooser());
+        EXPECT_TRUE(looks(group(title), FIRST)) << title;
+    }
+    EXPECT_EQ(icon_entry_keys(), std::vector<std::string>{"Size"});
+    EXPECT_EQ(icon_entry("Size"), "progman.exe 4");
+    char other[32] = {};
+    GetPrivateProfileString("Velora", nullptr, "", other, sizeof other, "VELORA.INI");
+    EXPECT_STREQ(other, "") << "no section made from a title";
+}
+
+struct StoredEntry {
+    const char* value;
+    Look look;
+};
+
+class StoredEntryTest : public GroupIconsTest, public ::testing::WithParamInterface<StoredEntry> {};
+
+TEST_P(StoredEntryTest, TheStoredValueNamesTheIconTheMinimisedGroupShows) {
+    std::ofstream(drive_c() / "README.TXT") << "not an icon file";
+    seed_groups("G\t1\t1\tTools\r\n");
+    set_icon_entry("Tools", GetParam().value);
+    start_progman();
+    ASSERT_EQ(subclass(shell_), 1);
+    EXPECT_TRUE(looks(group("Tools"), GetParam().look));
+    ASSERT_EQ(unsubclass(shell_), 1);
+    EXPECT_TRUE(looks(group("Tools"), COMMON));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredEntryTest,
+                         ::testing::Values(StoredEntry{"progman.exe", FIRST},
+                                           StoredEntry{"progman.exe      4", FIFTH},
+                                           StoredEntry{"progman.exe 3", FOURTH},
+                                           StoredEntry{"progman.exe 9", COMMON},
+                                           StoredEntry{"nosuch.exe 1", COMMON},
+                                           StoredEntry{"C:\\README.TXT 0", COMMON}));
+
+TEST_F(GroupIconsTest, OnlyTheFirstTwentyFiveGroupsEnumeratedGetTheirIcons) {
+    std::string state;
+    for (int i = 0; i < 30; ++i) {
+        std::string title = "Group " + std::to_string(i);
+        state += "G\t1\t0\t" + title + "\r\n";
+        set_icon_entry(title, "progman.exe 4");
+    }
+    seed_groups(state);
+    start_progman();
+    ASSERT_EQ(subclass(shell_), 1);
+    std::vector<HWND> all = groups();
+    ASSERT_EQ(all.size(), 30u);
+    for (size_t i = 0; i < all.size(); ++i) {
+        // Thirty icons do not all fit in view: each is brought to the same visible place.
+        SetWindowPos(all[i], HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+        user().run();
+        EXPECT_TRUE(looks(all[i], i < 25 ? FIFTH : COMMON)) << i;
+    }
 }
 
 }  // namespace
