@@ -4,6 +4,7 @@
 
 #include "launcher/command_help.h"
 #include "launcher/bmp_roundtrip.h"
+#include "launcher/desktop_command.h"
 #include "launcher/dialog_viewer.h"
 #include "launcher/host_session.h"
 #include "launcher/options.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
             return launcher::run_pickapp_command(*options);
         case launcher::Action::BmpRoundtrip:
             return launcher::run_bmp_roundtrip(*options);
+        case launcher::Action::Desktop:
+            return launcher::run_desktop_command(*options);
     }
     return 0;
 }

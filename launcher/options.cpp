@@ -55,6 +55,7 @@ constexpr Subcommand SUBCOMMANDS[] = {
     {"saver", Action::Saver},
     {"pickapp", Action::Pickapp},
     {"bmp-roundtrip", Action::BmpRoundtrip},
+    {"desktop", Action::Desktop},
 };
 
 const Subcommand* find_subcommand(const std::string& name) {

@@ -20,6 +20,7 @@ enum class Action {
     Saver,          // the screen savers, with the arguments after "saver"
     Pickapp,        // PICKAPP on a file, with the arguments after "pickapp"
     BmpRoundtrip,   // a BMP file through VELLIB, with the arguments after "bmp-roundtrip"
+    Desktop,        // the whole session, with the arguments after "desktop"
 };
 
 struct Options {
