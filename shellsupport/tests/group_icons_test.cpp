@@ -148,6 +148,8 @@ TEST_F(IconChooserTest, OpensOnProgramManagersIconsWithTheFirstSelected) {
     EXPECT_FALSE(chooser());
     EXPECT_EQ(icon_entry_keys(), std::vector<std::string>{}) << "a cancel writes nothing";
     EXPECT_EQ(live_icons(), icons_before) << "the list's icons are destroyed";
+    EXPECT_EQ(window_pixel(progman_, 300, 150), RGB(255, 255, 255))
+        << "what the chooser covered is drawn again";
     EXPECT_TRUE(looks(group("Tools"), COMMON));
     EXPECT_TRUE(user().faults().empty());
 }
@@ -156,7 +158,9 @@ TEST_F(IconChooserTest, ChoosingTheFourthIconWritesIndexThreeAndRepaintsTheGroup
     seed_groups("G\t0\t1\tMain\r\nG\t1\t0\tTools\r\n");
     start_progman();
     ASSERT_EQ(subclass(shell_), 1);
+    EXPECT_EQ(window_pixel(progman_, 300, 150), RGB(255, 255, 255)) << "before";
     open_for("Tools");
+    EXPECT_NE(window_pixel(progman_, 300, 150), RGB(255, 255, 255)) << "during";
     alt('C');  // "&Current Icon:" hands the focus to the list
     for (int i = 0; i < 3; ++i) {
         user().press(VK_RIGHT);
@@ -165,6 +169,8 @@ TEST_F(IconChooserTest, ChoosingTheFourthIconWritesIndexThreeAndRepaintsTheGroup
     user().run();
     EXPECT_FALSE(chooser());
     EXPECT_EQ(icon_entry("Tools"), "progman.exe 3");
+    EXPECT_EQ(window_pixel(progman_, 300, 150), RGB(255, 255, 255))
+        << "what the chooser covered is drawn again";
     EXPECT_EQ(icon_entry_keys(), std::vector<std::string>{"Tools"});
     EXPECT_TRUE(looks(group("Tools"), FOURTH));
 
