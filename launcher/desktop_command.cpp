@@ -11,6 +11,7 @@
 #include "launcher/screen_png.h"
 #include "launcher/session_setup.h"
 #include "launcher/window_run.h"
+#include "standins/velora/saver/saver_pace.h"
 #include "win16.h"
 
 namespace launcher {
@@ -126,6 +127,9 @@ int run_desktop_command(const Options& options) {
     HostSession host(*config);
     platform::Scheduler& scheduler = platform::Session::current().scheduler();
     default_shell_settings();
+    // Shown to a person, the saver keeps its pace and its last picture until the user acts.
+    host.shell().shell_support().saver_script = {
+        .hold_last_picture = true, .calls_per_second = velora_host::configured_calls_per_second()};
     // Beside Program Manager rather than under it, so that auto-raise can bring either up.
     host.shell().in_host_task([&host] {
         MoveWindow(host.shell().window(), 340, 300, 300, 180, TRUE);
