@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "ext/commdlg/open_file_layout.h"
 #include "gdi/icon/icon_table.h"
 #include "group_icons_fixture.h"
 #include "standins/progman/tests/dde_client.h"
@@ -14,6 +15,7 @@ namespace {
 using platform::testing::window_pixel;
 
 constexpr UINT ICON_ITEM = 200;
+constexpr int BROWSE = 3;
 
 // Where Program Manager's icons differ: at (10, 6) the common group icon is teal; at (6, 6) the
 // fourth icon (TOOLS) is silver, at (10, 10) the fifth (NOTES) yellow, at (10, 12) the first
@@ -202,6 +204,59 @@ TEST_F(IconChooserTest, ATypedNameReloadsTheListOnOkAndASecondOkTakesTheIcon) {
     user().run();
     EXPECT_FALSE(chooser());
     EXPECT_EQ(icon_entry("Tools"), "notes 0");
+    EXPECT_TRUE(looks(group("Tools"), FIFTH));
+}
+
+TEST_F(IconChooserTest, BrowseOffersTheIconFileTypesAndLoadsTheChosenFile) {
+    std::filesystem::copy_file(std::filesystem::path(PROGMAN_ART_DIR) / "NOTES.ICO",
+                               drive_c() / "NOTES.ICO");
+    std::ofstream(drive_c() / "README.TXT") << "not an icon file";
+    seed_groups("G\t1\t1\tTools\r\n");
+    start_progman();
+    ASSERT_EQ(subclass(shell_), 1);
+    open_for("Tools");
+    HWND chooser_box = chooser();
+    auto click = [&](int id) {
+        RECT button;
+        GetWindowRect(GetDlgItem(chooser_box, id), &button);
+        POINT middle{static_cast<int16_t>((button.left + button.right) / 2),
+                     static_cast<int16_t>((button.top + button.bottom) / 2)};
+        user().mouse(WM_LBUTTONDOWN, middle);
+        user().mouse(WM_LBUTTONUP, middle);
+        user().run();
+    };
+    click(BROWSE);
+    HWND open = GetActiveWindow();
+    ASSERT_NE(open, chooser_box) << "the open-file dialog is up";
+    std::vector<std::string> types;
+    HWND type_list = GetDlgItem(open, platform::open_file_types);
+    for (WPARAM i = 0; i < static_cast<WPARAM>(SendMessage(type_list, LB_GETCOUNT, 0, 0)); ++i) {
+        char text[64] = {};
+        SendMessage(type_list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        types.emplace_back(text);
+    }
+    EXPECT_EQ(types, (std::vector<std::string>{"Icon files", "Programs (*.exe)",
+                                               "Libraries (*.dll)", "Icons (*.ico)", "All files"}));
+    user().press(VK_ESCAPE);
+    user().run();
+    ASSERT_EQ(GetActiveWindow(), chooser_box);
+    EXPECT_EQ(SendDlgItemMessage(chooser_box, 102, LB_GETCOUNT, 0, 0), 5)
+        << "a cancel changes nothing";
+
+    click(BROWSE);
+    type("NOTES");
+    user().press(VK_OEM_PERIOD);
+    type("ICO");
+    user().press(VK_RETURN);
+    user().run();
+    ASSERT_EQ(GetActiveWindow(), chooser_box);
+    char field[128] = {};
+    GetDlgItemText(chooser_box, 100, field, sizeof field);
+    EXPECT_STREQ(field, "C:\\NOTES.ICO");
+    EXPECT_EQ(SendDlgItemMessage(chooser_box, 102, LB_GETCOUNT, 0, 0), 1);
+    click(IDOK);  // the list was refilled: OK takes the icon at once
+    EXPECT_FALSE(chooser());
+    EXPECT_EQ(icon_entry("Tools"), "C:\\NOTES.ICO 0");
     EXPECT_TRUE(looks(group("Tools"), FIFTH));
 }
 
