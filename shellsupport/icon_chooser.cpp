@@ -88,20 +88,23 @@ static void DrawIconItem(const DRAWITEMSTRUCT* item) {
     }
 }
 
+// A name typed since the list was filled is loaded first; the dialog stays open.
+static BOOL OnOk(HWND dialog) {
+    if (name_edited) {
+        GetDlgItemText(dialog, FILE_FIELD, chooser_file_name, sizeof chooser_file_name);
+        ReloadIconList(dialog);
+        return 0;
+    }
+    int selection = static_cast<int16_t>(SendDlgItemMessage(dialog, ICON_LIST, LB_GETCURSEL, 0, 0));
+    EmptyIconList(dialog);
+    EndDialog(dialog, selection + 1);
+    return 1;
+}
+
 static BOOL OnCommand(HWND dialog, WPARAM id, LPARAM lparam) {
     switch (id) {
         case IDOK:
-            if (name_edited) {
-                GetDlgItemText(dialog, FILE_FIELD, chooser_file_name, sizeof chooser_file_name);
-                ReloadIconList(dialog);
-                return 0;
-            } else {
-                int selection = static_cast<int>(static_cast<int16_t>(
-                    SendDlgItemMessage(dialog, ICON_LIST, LB_GETCURSEL, 0, 0)));
-                EmptyIconList(dialog);
-                EndDialog(dialog, selection + 1);
-                return 1;
-            }
+            return OnOk(dialog);
         case IDCANCEL:
             EmptyIconList(dialog);
             EndDialog(dialog, 0);

@@ -1,5 +1,6 @@
 #include "group_icons_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "kernel/core/windows_directory.h"
@@ -88,6 +89,11 @@ std::vector<UINT> GroupIconsTest::menu_ids(HWND window) {
         ids.push_back(GetMenuItemID(menu, i));
     }
     return ids;
+}
+
+long GroupIconsTest::icon_item_count(HWND window) {
+    std::vector<UINT> ids = menu_ids(window);
+    return std::count(ids.begin(), ids.end(), UINT(200));
 }
 
 std::string GroupIconsTest::icon_item_text(HWND window) {

@@ -30,14 +30,13 @@ class GroupIconsTest : public VellibTest {
     // The key names of the GroupIcon section.
     std::vector<std::string> icon_entry_keys();
 
-  public:
-    // The ids of the window's system menu, in order, and the text of item 200.
+    // The ids of the window's system menu, in order; how many of them are item 200, and its text.
     static std::vector<UINT> menu_ids(HWND window);
+    static long icon_item_count(HWND window);
     static std::string icon_item_text(HWND window);
     // The chooser while it is up, else 0.
     static HWND chooser();
 
-  protected:
     platform::ScriptedUser& user() { return *user_; }
 
     HWND shell_;

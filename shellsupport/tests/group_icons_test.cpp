@@ -33,11 +33,6 @@ bool looks(HWND window, Look look) {
     return window_pixel(window, look.x, look.y) == look.colour;
 }
 
-long item_count(HWND window) {
-    std::vector<UINT> ids = GroupIconsTest::menu_ids(window);
-    return std::count(ids.begin(), ids.end(), ICON_ITEM);
-}
-
 TEST_F(GroupIconsTest, TheIconItemEndsEveryGroupsSystemMenuWhileSubclassedOnly) {
     seed_groups("G\t0\t1\tMain\r\nG\t1\t0\tAccessories\r\n");
     start_progman();
@@ -53,7 +48,7 @@ TEST_F(GroupIconsTest, TheIconItemEndsEveryGroupsSystemMenuWhileSubclassedOnly) 
         EXPECT_EQ(icon_item_text(window), "&Icon...");
         EXPECT_NE(GetWindowLong(window, GWL_WNDPROC), procedure);
     }
-    EXPECT_EQ(item_count(progman_), 0) << "the main window is left alone";
+    EXPECT_EQ(icon_item_count(progman_), 0) << "the main window is left alone";
 
     ASSERT_EQ(unsubclass(shell_), 1);
     for (HWND window : groups()) {
@@ -74,7 +69,7 @@ TEST_F(GroupIconsTest, ASecondSubclassingIsRefusedAndLeavesTheFirstInPlace) {
     ASSERT_EQ(subclass(shell_), 1);
     LONG procedure = GetWindowLong(groups()[0], GWL_WNDPROC);
     EXPECT_EQ(subclass(shell_), 0);
-    EXPECT_EQ(item_count(groups()[0]), 1);
+    EXPECT_EQ(icon_item_count(groups()[0]), 1);
     EXPECT_EQ(GetWindowLong(groups()[0], GWL_WNDPROC), procedure);
     EXPECT_EQ(unsubclass(other), 0);
     EXPECT_EQ(unsubclass(shell_), 1);
@@ -104,7 +99,7 @@ TEST_F(GroupIconsTest, AGroupCreatedWhileSubclassedGetsTheItemButNotItsStoredIco
     EXPECT_TRUE(looks(later, COMMON)) << "its icon comes with the next subclassing";
 
     ASSERT_EQ(unsubclass(shell_), 1);
-    EXPECT_EQ(item_count(later), 0);
+    EXPECT_EQ(icon_item_count(later), 0);
     ASSERT_EQ(subclass(shell_), 1);
     EXPECT_TRUE(looks(later, FIFTH));
 }
