@@ -220,6 +220,29 @@ constexpr const char* BMP_ROUNDTRIP_USAGE =
     "Example:\n"
     "  velora bmp-roundtrip photo.bmp photo16.bmp\n";
 
+constexpr const char* DESKTOP_USAGE =
+    "usage: velora desktop [--choose-icon GROUP] [--png OUT.png | --screenshot OUT.png\n"
+    "                      [--after MS]]\n"
+    "\n"
+    "Opens the whole session in the window: the host shell's window with VELLIB loaded and\n"
+    "Program Manager with its groups. VELLIB raises the window the mouse rests on, draws each\n"
+    "minimised group with the icon chosen for it, and the screen saver starts after the idle\n"
+    "time. The settings are the shell's, in VELORA.INI [Velora] in the Windows directory; the\n"
+    "desktop adds those missing: Group Icons=y, Auto Raise=y, Saver=FADE.SAV, Saver Delay=60\n"
+    "(seconds). The group icons are in VELORA.INI [GroupIcon] (title=FILE INDEX). Closing\n"
+    "Program Manager or the window ends the session.\n"
+    "\n"
+    "  --choose-icon GROUP  open the \"Change Group Icon\" dialog of GROUP, as its system\n"
+    "                       menu's \"&Icon...\" item does\n"
+    "  --png OUT.png        draw the desktop headless into OUT.png and end\n"
+    "  --screenshot OUT.png [--after MS]\n"
+    "                       save the window's pixels after MS milliseconds (1000 unless told)\n"
+    "\n"
+    "Examples:\n"
+    "  velora desktop\n"
+    "  velora desktop --choose-icon Accessories\n"
+    "  velora desktop --png desktop.png\n";
+
 }  // namespace
 
 std::string usage_text() {
@@ -246,6 +269,7 @@ std::string usage_text() {
         "  bmp-roundtrip IN.BMP OUT.BMP\n"
         "                        load a BMP file (1, 4 or 8 bits per pixel) into a bitmap of\n"
         "                        the screen and save it as a 16-colour BMP file\n"
+        "  desktop               the host shell and Program Manager with VELLIB in the window\n"
         "\n"
         "Switches of a command are given as -x (e.g. velora tocrlf -v); Ctrl+C ends a\n"
         "command (its status is then 130), a second Ctrl+C ends velora at once.\n"
@@ -294,6 +318,7 @@ std::optional<std::string> command_usage(std::string_view command) {
         {"mkdisks", MKDISKS_USAGE},
         {"install", INSTALL_USAGE},
         {"bmp-roundtrip", BMP_ROUNDTRIP_USAGE},
+        {"desktop", DESKTOP_USAGE},
     };
     for (const Usage& usage : USAGES) {
         if (usage.command == command) {

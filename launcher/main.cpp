@@ -4,6 +4,7 @@
 
 #include "launcher/bmp_roundtrip.h"
 #include "launcher/command_help.h"
+#include "launcher/desktop_command.h"
 #include "launcher/dialog_viewer.h"
 #include "launcher/distribution_disks.h"
 #include "launcher/distribution_files.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
             return launcher::run_install_command(*options);
         case launcher::Action::BmpRoundtrip:
             return launcher::run_bmp_roundtrip(*options);
+        case launcher::Action::Desktop:
+            return launcher::run_desktop_command(*options);
     }
     return 0;
 }

@@ -56,6 +56,7 @@ constexpr Subcommand SUBCOMMANDS[] = {
     {"pickapp", Action::Pickapp}, {"compress", Action::Compress},
     {"expand", Action::Expand},   {"mkdisks", Action::Mkdisks},
     {"install", Action::Install}, {"bmp-roundtrip", Action::BmpRoundtrip},
+    {"desktop", Action::Desktop},
 };
 
 const Subcommand* find_subcommand(const std::string& name) {

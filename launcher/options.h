@@ -24,6 +24,7 @@ enum class Action {
     Mkdisks,        // the distribution disks, with the arguments after "mkdisks"
     Install,        // INSTALL from the disks, with the arguments after "install"
     BmpRoundtrip,   // a BMP file through VELLIB, with the arguments after "bmp-roundtrip"
+    Desktop,        // the whole session, with the arguments after "desktop"
 };
 
 struct Options {

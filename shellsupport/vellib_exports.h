@@ -43,6 +43,7 @@ typedef BOOL (*AUTORAISEPERMISIONPROC)(HWND window);
 typedef void (*OPTIONAUTORAISEPROC)(int16_t delay, BOOL restore_icons);
 typedef void (*ENABLEAUTORAISEPROC)(HWND window, BOOL enable);
 typedef void (*TICKAUTORAISEPROC)(HWND window);
+typedef BOOL (*SUBCLASSPROGMANPROC)(HWND window);
 typedef BOOL (*UNSUBCLASSPROGMANPROC)(HWND window);
 typedef HBITMAP (*LOADBITMAPFILEPROC)(HWND window, LPCSTR file_name);
 typedef BOOL (*SAVEBITMAPFILEPROC)(HWND window, HBITMAP bitmap, LPCSTR file_name);

@@ -20,7 +20,7 @@ printf '[Multiple Extensions]\r\nTXT1=viewer.exe ^.txt\r\nTXT2=editor.exe ^.txt\
     >"$XDG_STATE_HOME/velora/WINDOWS/WIN.INI"
 
 for command in tocrlf tolf samefile unbundle almanac bigtext gothic exec dialog saver pickapp compress \
-    expand mkdisks install bmp-roundtrip; do
+    expand mkdisks install bmp-roundtrip desktop; do
     velora help "$command" >help.txt 2>&1 || fail "velora help $command: $(cat help.txt)"
     head -1 help.txt | grep -q "^usage: velora $command" || fail "velora help $command: $(head -3 help.txt)"
     for ask in --help -h; do
@@ -34,7 +34,7 @@ for command in tocrlf tolf samefile unbundle almanac bigtext gothic exec dialog 
     while IFS= read -r example; do
         case "$example" in
             *--png* | *--gif* | "velora saver" | "velora dialog" | *--headless*) ;;
-            "velora saver"* | "velora dialog"* | "velora pickapp"*) continue ;;  # these open a window
+            "velora saver"* | "velora dialog"* | "velora pickapp"* | "velora desktop"*) continue ;;  # these open a window
         esac
         sh -c "$example" </dev/null >out.txt 2>&1 || fail "example \"$example\": $(cat out.txt)"
     done <examples.txt

@@ -39,6 +39,7 @@ ShellSupportSettings ShellSupportSettings::read() {
     GetPrivateProfileString(SECTION, "Saver", "", saver, sizeof saver, PROFILE);
     settings.saver = saver;
     settings.saver_delay_seconds = GetPrivateProfileInt(SECTION, "Saver Delay", 0, PROFILE);
+    settings.group_icons = profile_flag("Group Icons");
     return settings;
 }
 
@@ -61,10 +62,28 @@ bool ShellSupport::start(HWND shell_window) {
         settings_.auto_raise_delay, settings_.restore_icons);
     by_ordinal<ENABLEAUTORAISEPROC>(library_, VELLIB_ORDINAL_ENABLEAUTORAISE)(shell_,
                                                                               settings_.auto_raise);
-    if (settings_.auto_raise || settings_.saver_delay_seconds > 0) {
+    subclass_ = by_ordinal<SUBCLASSPROGMANPROC>(library_, VELLIB_ORDINAL_SUBCLASSPROGMAN);
+    unsubclass_ = by_ordinal<UNSUBCLASSPROGMANPROC>(library_, VELLIB_ORDINAL_UNSUBCLASSPROGMAN);
+    follow_program_manager();
+    if (settings_.auto_raise || settings_.saver_delay_seconds > 0 || settings_.group_icons) {
         timer_ = SetTimer(shell_, TIMER_ID, TICK_MS, nullptr) != 0;
     }
     return true;
+}
+
+// The library keeps one subclassing: a Program Manager that ended leaves it to be given back
+// before the next one can be subclassed.
+void ShellSupport::follow_program_manager() {
+    if (!settings_.group_icons) {
+        return;
+    }
+    if (progman_ && !IsWindow(progman_)) {
+        unsubclass_(shell_);
+        progman_ = HWND();
+    }
+    if (!progman_ && subclass_(shell_)) {
+        progman_ = FindWindow("Progman", nullptr);
+    }
 }
 
 void ShellSupport::tick() {
@@ -72,6 +91,7 @@ void ShellSupport::tick() {
         return;
     }
     tick_auto_raise_(shell_);
+    follow_program_manager();
     if (settings_.saver_delay_seconds == 0) {
         return;
     }
@@ -106,6 +126,7 @@ void ShellSupport::stop() {
     if (auto unsubclass = by_name<UNSUBCLASSPROGMANPROC>(library_, "UNSUBCLASSPROGMAN")) {
         unsubclass(shell_);
     }
+    progman_ = HWND();
     FreeLibrary(library_);
     library_ = HINSTANCE();
 }

@@ -7,7 +7,11 @@
 // The settings are read once at start-up from VELORA.INI, section "Velora":
 //   Auto Raise=y|n          Auto Raise Delay=<ticks>      Auto Raise Icons=y|n
 //   Saver=<module, e.g. FADE.SAV>                         Saver Delay=<seconds, 0 never>
-// Without auto-raise and without a saver delay there is no timer.
+//   Group Icons=y|n
+// With group icons the shell subclasses Program Manager's group windows as soon as it finds
+// Program Manager running (on the timer, so also when Program Manager starts later), and gives
+// them back when Program Manager has gone, to subclass the next one.
+// Without auto-raise, group icons and a saver delay there is no timer.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +30,7 @@ struct ShellSupportSettings {
     bool restore_icons = false;
     std::string saver;
     uint32_t saver_delay_seconds = 0;
+    bool group_icons = false;
 
     static ShellSupportSettings read();
 };
@@ -50,8 +55,12 @@ class ShellSupport {
     uint32_t saver_runs() const { return saver_runs_; }
     const std::string& saver_error() const { return saver_error_; }
 
+    // Whether Program Manager's group windows are subclassed now.
+    bool group_icons_shown() const { return bool(progman_); }
+
   private:
     void run_saver_now();
+    void follow_program_manager();
 
     ShellSupportSettings settings_;
     HWND shell_;
@@ -63,6 +72,9 @@ class ShellSupport {
     std::string saver_error_;
     HASEVENTPROC has_event_ = nullptr;
     TICKAUTORAISEPROC tick_auto_raise_ = nullptr;
+    SUBCLASSPROGMANPROC subclass_ = nullptr;
+    UNSUBCLASSPROGMANPROC unsubclass_ = nullptr;
+    HWND progman_;  // the Program Manager whose groups are subclassed, else 0
 };
 
 }  // namespace velora_host

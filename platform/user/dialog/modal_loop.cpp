@@ -77,7 +77,11 @@ int run_modal_dialog(HWND dialog, HWND owner) {
         }
     }
     if (IsWindow(dialog)) {
-        if (top_owner && IsWindow(top_owner) && GetActiveWindow() == dialog) {
+        // Hidden while still above its owner, so that what it covered there is painted again
+        // before the owner is activated and raised over where it lay.
+        bool active = GetActiveWindow() == dialog;
+        ShowWindow(dialog, SW_HIDE);
+        if (top_owner && IsWindow(top_owner) && active) {
             SetActiveWindow(top_owner);
         }
         DestroyWindow(dialog);

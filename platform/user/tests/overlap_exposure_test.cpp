@@ -8,6 +8,8 @@ namespace {
 
 constexpr RECT dialog_place{100, 80, 540, 400};
 constexpr WPARAM ask_command = 100;
+constexpr WPARAM nest_command = 101;
+constexpr RECT nested_place{160, 140, 400, 300};
 
 class OverlapExposureTest : public OverlapTest {
   protected:
@@ -16,9 +18,14 @@ class OverlapExposureTest : public OverlapTest {
     HWND open_dialog() {
         on_dialog([](HWND dialog, UINT message, WPARAM wparam, LPARAM) -> std::optional<BOOL> {
             if (message == WM_INITDIALOG) {
-                MoveWindow(dialog, dialog_place.left, dialog_place.top,
-                           dialog_place.right - dialog_place.left,
-                           dialog_place.bottom - dialog_place.top, FALSE);
+                const RECT& place = GetWindow(dialog, GW_OWNER) ? nested_place : dialog_place;
+                MoveWindow(dialog, place.left, place.top, place.right - place.left,
+                           place.bottom - place.top, FALSE);
+            }
+            if (message == WM_COMMAND && wparam == nest_command) {
+                DialogBox(HINSTANCE(GetWindowWord(dialog, GWW_HINSTANCE)), "FRAMED", dialog,
+                          recording_dialog);
+                return TRUE;
             }
             if (message == WM_COMMAND && wparam == ask_command) {
                 MessageBox(dialog, "Saved.", "Notes", MB_OK);
@@ -47,6 +54,24 @@ TEST_F(OverlapExposureTest, ClosingAMessageBoxGivesTheDialogBackItsPixels) {
     session().service<SystemInput>().key(VK_RETURN, false);
     run_expecting(RunOutcome::Idle);
     ASSERT_FALSE(IsWindow(box));
+    EXPECT_EQ(screen_pixels(dialog_place), before);
+}
+
+// The nested dialog goes while it still lies above its owner, before the owner is active again.
+TEST_F(OverlapExposureTest, ClosingANestedDialogGivesItsOwnerBackItsPixels) {
+    HWND dialog = open_dialog();
+    const std::vector<COLORREF> before = screen_pixels(dialog_place);
+    PostMessage(dialog, WM_COMMAND, nest_command, 0);
+    run_expecting(RunOutcome::Idle);
+    HWND nested = dialog_up();
+    ASSERT_NE(nested, dialog);
+    ASSERT_NE(screen_pixels(dialog_place), before) << "the nested dialog shows over its owner";
+
+    session().service<SystemInput>().key(VK_RETURN, true);
+    session().service<SystemInput>().key(VK_RETURN, false);
+    run_expecting(RunOutcome::Idle);
+    ASSERT_FALSE(IsWindow(nested));
+    EXPECT_EQ(dialog_up(), dialog);
     EXPECT_EQ(screen_pixels(dialog_place), before);
 }
 

@@ -125,5 +125,40 @@ TEST_F(ShellSupportTest, TheShellUnloadsVellibWhenItsWindowCloses) {
     EXPECT_FALSE(session().service<platform::HookChains>().installed(WH_GETMESSAGE));
 }
 
+// The item that VELLIB adds to the system menu of Program Manager's groups while they are
+// subclassed.
+bool group_has_icon_item(HWND main) {
+    HWND client = GetWindow(main, GW_CHILD);
+    HWND group = client ? GetWindow(client, GW_CHILD) : HWND();
+    HMENU menu = group ? GetSystemMenu(group, FALSE) : HMENU();
+    return menu && GetMenuItemID(menu, GetMenuItemCount(menu) - 1) == 200;
+}
+
+TEST_F(ShellSupportTest, WithGroupIconsTheShellSubclassesProgramManagerWhenItStartsAndGivesItBack) {
+    set("Group Icons", "y");
+    HostShell& shell = start_shell();
+    EXPECT_FALSE(shell.shell_support().group_icons_shown()) << "no Program Manager yet";
+    ASSERT_GT(WinExec("PROGMAN", SW_SHOWNORMAL), 32u);
+    scheduler().run_until_idle();
+    HWND progman = FindWindow("Progman", nullptr);
+    ASSERT_TRUE(progman);
+    scheduler().run_for(150);
+    EXPECT_TRUE(shell.shell_support().group_icons_shown());
+    EXPECT_TRUE(group_has_icon_item(progman));
+
+    shell.quit();
+    scheduler().run_until_idle();
+    EXPECT_EQ(GetModuleHandle("VELLIB"), HMODULE());
+    EXPECT_FALSE(group_has_icon_item(progman)) << "given back before VELLIB was unloaded";
+}
+
+TEST_F(ShellSupportTest, WithoutGroupIconsProgramManagerIsLeftAlone) {
+    HostShell& shell = start_shell();
+    ASSERT_GT(WinExec("PROGMAN", SW_SHOWNORMAL), 32u);
+    scheduler().run_for(500);
+    EXPECT_FALSE(shell.shell_support().group_icons_shown());
+    EXPECT_FALSE(group_has_icon_item(FindWindow("Progman", nullptr)));
+}
+
 }  // namespace
 }  // namespace velora_host
