@@ -40,7 +40,8 @@ std::string BmpFile::bytes() const {
     put_le(out, bits_per_pixel, 2);
     put_le(out, 0, 4);
     put_le(out, size_image ? size_image : static_cast<uint32_t>(rows.size()), 4);
-    put_le(out, 0, 8);
+    put_le(out, 0, 4);  // resolution
+    put_le(out, 0, 4);
     put_le(out, colours_used, 4);
     put_le(out, 0, 4);
     if (header_size > 40) {
