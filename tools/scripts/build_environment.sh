@@ -4,7 +4,11 @@
 
 velora_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
                  libbenchmark-dev libpng-dev libsdl2-dev ncal xvfb xauth xdotool dos2unix jdupes
-                 libarchive-tools imagemagick python3-pil)
+                 libarchive-tools)
+
+# VELLIB's tests: ImageMagick and Python's imaging library as peers for BMP files; clang with
+# libFuzzer for the fuzz targets.
+velora_packages+=(imagemagick python3-pil clang libclang-rt-14-dev)
 
 velora_missing_packages() {
     local package missing=()
