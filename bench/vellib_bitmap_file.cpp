@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kernel/core/session.h"
+#include "package_session.h"
 #include "painted_bitmap.h"
 #include "testing/session_fixture.h"
 #include "vellib_exports.h"
@@ -44,12 +45,7 @@ class BitmapFileSession {
 
   private:
     platform::SessionConfig config() {
-        platform::SessionConfig config;
-        config.drives.push_back({'C', folder_.path(), platform::DriveType::Fixed});
-        config.state_dir = folder_.path();
-        config.package_dir = VELORA_PACKAGE_DIR;
-        config.environment = {"PATH=Z:\\"};
-        return config;
+        return package_session_config(folder_.path(), platform::ClockMode::Virtual);
     }
 
     // Stripes of the sixteen colours, one pixel wide, so that no run of equal bytes is long.

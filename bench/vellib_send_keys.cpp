@@ -8,6 +8,7 @@
 #include "editor_program.h"
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "package_session.h"
 #include "testing/session_fixture.h"
 #include "vellib_exports.h"
 #include "win16.h"
@@ -49,13 +50,7 @@ class SendKeysSession {
 
   private:
     platform::SessionConfig config() {
-        platform::SessionConfig config;
-        config.drives.push_back({'C', folder_.path(), platform::DriveType::Fixed});
-        config.state_dir = folder_.path();
-        config.package_dir = VELORA_PACKAGE_DIR;
-        config.environment = {"PATH=Z:\\"};
-        config.clock = platform::ClockMode::Real;
-        return config;
+        return package_session_config(folder_.path(), platform::ClockMode::Real);
     }
 
     platform::testing::TempFolder folder_;
