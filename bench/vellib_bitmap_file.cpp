@@ -8,6 +8,8 @@
 #include <string>
 
 #include "kernel/core/session.h"
+#include "package_session.h"
+#include "painted_bitmap.h"
 #include "testing/session_fixture.h"
 #include "vellib_exports.h"
 #include "win16.h"
@@ -24,7 +26,7 @@ class BitmapFileSession {
         load_ = reinterpret_cast<LOADBITMAPFILEPROC>(GetProcAddress(vellib_, "LOADBITMAPFILE"));
         save_ = reinterpret_cast<SAVEBITMAPFILEPROC>(GetProcAddress(vellib_, "SAVEBITMAPFILE"));
         if (load_ && save_) {
-            HBITMAP picture = painted();
+            HBITMAP picture = vellib::testing::painted_bitmap(width, height, stripes);
             saved_ = save_(HWND(), picture, "C:\\IN.BMP");
             DeleteObject(picture);
         }
@@ -43,31 +45,13 @@ class BitmapFileSession {
 
   private:
     platform::SessionConfig config() {
-        platform::SessionConfig config;
-        config.drives.push_back({'C', folder_.path(), platform::DriveType::Fixed});
-        config.state_dir = folder_.path();
-        config.package_dir = VELORA_PACKAGE_DIR;
-        config.environment = {"PATH=Z:\\"};
-        return config;
+        return package_session_config(folder_.path(), platform::ClockMode::Virtual);
     }
 
     // Stripes of the sixteen colours, one pixel wide, so that no run of equal bytes is long.
-    static HBITMAP painted() {
-        HDC screen = GetDC(HWND());
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-        HDC memory = CreateCompatibleDC(screen);
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                int i = (x + y) % 16;
-                SetPixel(memory, x, y,
-                         RGB(i & 1 ? 255 : 0, i & 2 ? 255 : 0, i & 4 ? (i & 8 ? 255 : 128) : 0));
-            }
-        }
-        SelectObject(memory, previous);
-        DeleteDC(memory);
-        ReleaseDC(HWND(), screen);
-        return bitmap;
+    static COLORREF stripes(int x, int y) {
+        int i = (x + y) % 16;
+        return RGB(i & 1 ? 255 : 0, i & 2 ? 255 : 0, i & 4 ? (i & 8 ? 255 : 128) : 0);
     }
 
     platform::testing::TempFolder folder_;

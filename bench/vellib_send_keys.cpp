@@ -5,8 +5,10 @@
 #include <chrono>
 #include <string>
 
+#include "editor_program.h"
 #include "kernel/core/scheduler.h"
 #include "kernel/core/session.h"
+#include "package_session.h"
 #include "testing/session_fixture.h"
 #include "vellib_exports.h"
 #include "win16.h"
@@ -15,61 +17,30 @@ namespace {
 
 constexpr size_t characters = 128;
 
-HWND g_edit;
-
-LRESULT editor_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-        case WM_CREATE:
-            g_edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 400, 30,
-                                  window, HMENU(1), HINSTANCE(), nullptr);
-            return 0;
-        case WM_SETFOCUS:
-            SetFocus(g_edit);
-            return 0;
-        default:
-            return DefWindowProc(window, message, wparam, lparam);
-    }
-}
-
 class SendKeysSession {
   public:
     SendKeysSession() : session_(config()) {
         HINSTANCE vellib = LoadLibrary("VELLIB.DLL");
         send_keys_ = reinterpret_cast<SENDKEYSPROC>(GetProcAddress(vellib, "SENDKEYS"));
-        session_.scheduler().start(
-            {"EDITOR.EXE", [this] {
-                 WNDCLASS editor_class{};
-                 editor_class.lpfnWndProc = editor_procedure;
-                 editor_class.lpszClassName = "Editor";
-                 RegisterClass(&editor_class);
-                 editor_ = CreateWindow("Editor", "Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20,
-                                        20, 420, 120, HWND(), HMENU(), HINSTANCE(), nullptr);
-                 MSG message;
-                 while (GetMessage(&message, HWND(), 0, 0)) {
-                     TranslateMessage(&message);
-                     DispatchMessage(&message);
-                 }
-                 return 0;
-             }});
-        session_.scheduler().run_until_idle();
+        vellib::testing::start_editor_program(session_.scheduler(), editor_);
     }
 
-    bool ready() const { return send_keys_ && editor_; }
+    bool ready() const { return send_keys_ && editor_.window; }
 
     // The seconds from the call until the control holds every character; a negative number when
     // the keys did not all arrive.
     double type_line(const std::string& keys) {
-        SetWindowText(g_edit, "");
+        SetWindowText(editor_.edit, "");
         auto start = std::chrono::steady_clock::now();
         int16_t result = -1;
         session_.scheduler().start({"VELORA.EXE", [this, &keys, &result] {
-                                        result = send_keys_(editor_, keys.c_str());
+                                        result = send_keys_(editor_.window, keys.c_str());
                                         return 0;
                                     }});
         char text[characters + 2] = "";
         for (;;) {
             session_.scheduler().run_until_idle();
-            if (GetWindowText(g_edit, text, sizeof text) == int(characters) || result > 0) {
+            if (GetWindowText(editor_.edit, text, sizeof text) == int(characters) || result > 0) {
                 break;
             }
         }
@@ -79,19 +50,13 @@ class SendKeysSession {
 
   private:
     platform::SessionConfig config() {
-        platform::SessionConfig config;
-        config.drives.push_back({'C', folder_.path(), platform::DriveType::Fixed});
-        config.state_dir = folder_.path();
-        config.package_dir = VELORA_PACKAGE_DIR;
-        config.environment = {"PATH=Z:\\"};
-        config.clock = platform::ClockMode::Real;
-        return config;
+        return package_session_config(folder_.path(), platform::ClockMode::Real);
     }
 
     platform::testing::TempFolder folder_;
     platform::Session session_;
     SENDKEYSPROC send_keys_ = nullptr;
-    HWND editor_;
+    vellib::testing::EditorProgram editor_;
 };
 
 void BM_SendKeysIntoAnotherTasksEdit(benchmark::State& state) {

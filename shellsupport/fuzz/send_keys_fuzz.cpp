@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "editor_program.h"
 #include "fuzz_session.h"
 #include "kernel/core/scheduler.h"
 #include "key_queue.h"
@@ -15,62 +16,27 @@ HINSTANCE vellib_instance;
 
 namespace {
 
-HWND editor;
-HWND edit;
+vellib::testing::EditorProgram editor;
 size_t keys_retrieved;
-
-LRESULT editor_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-        case WM_CREATE:
-            edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 30, window, HMENU(1),
-                                HINSTANCE(), nullptr);
-            return 0;
-        case WM_SETFOCUS:
-            SetFocus(edit);
-            return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProc(window, message, wparam, lparam);
-    }
-}
-
-// An editor that the keys themselves may close ("%{F4}"), so it is opened again when gone.
-void open_editor(platform::Session& session) {
-    session.scheduler().start(
-        {"EDITOR.EXE", [] {
-             WNDCLASS editor_class{};
-             editor_class.lpfnWndProc = editor_procedure;
-             editor_class.lpszClassName = "Editor";
-             RegisterClass(&editor_class);
-             editor = CreateWindow("Editor", "Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
-                                   320, 120, HWND(), HMENU(), HINSTANCE(), nullptr);
-             MSG message;
-             while (GetMessage(&message, HWND(), 0, 0)) {
-                 keys_retrieved += message.message >= WM_KEYDOWN && message.message <= WM_SYSKEYUP;
-                 TranslateMessage(&message);
-                 DispatchMessage(&message);
-             }
-             return 0;
-         }});
-    session.scheduler().run_until_idle();
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::Session& session = vellib::fuzz::fuzz_session();
-    if (!IsWindow(editor)) {
-        open_editor(session);
+    // The keys themselves may close the editor ("%{F4}"), so it is opened again when gone.
+    if (!IsWindow(editor.window)) {
+        editor.on_message = [](const MSG& message) {
+            keys_retrieved += message.message >= WM_KEYDOWN && message.message <= WM_SYSKEYUP;
+        };
+        vellib::testing::start_editor_program(session.scheduler(), editor);
     }
-    SetWindowText(edit, "");
+    SetWindowText(editor.edit, "");
     std::string keys(reinterpret_cast<const char*>(data), size);
     keys = keys.substr(0, keys.find('\0'));
     keys_retrieved = 0;
     int16_t result = -1;
     session.scheduler().start({"SENDER.EXE", [&keys, &result] {
-                                   result = SENDKEYS(editor, keys.c_str());
+                                   result = SENDKEYS(editor.window, keys.c_str());
                                    return 0;
                                }});
     session.scheduler().run_until_idle();

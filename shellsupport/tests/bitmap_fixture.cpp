@@ -1,5 +1,7 @@
 #include "bitmap_fixture.h"
 
+#include "painted_bitmap.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -38,7 +40,8 @@ std::string BmpFile::bytes() const {
     put_le(out, bits_per_pixel, 2);
     put_le(out, 0, 4);
     put_le(out, size_image ? size_image : static_cast<uint32_t>(rows.size()), 4);
-    put_le(out, 0, 8);
+    put_le(out, 0, 4);  // resolution
+    put_le(out, 0, 4);
     put_le(out, colours_used, 4);
     put_le(out, 0, 4);
     if (header_size > 40) {
@@ -83,19 +86,7 @@ void BitmapTest::SetUp() {
 }
 
 HBITMAP BitmapTest::painted(int width, int height) {
-    HDC screen = GetDC(HWND());
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            SetPixel(memory, x, y, sixteen_colour_pattern(x, y));
-        }
-    }
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    ReleaseDC(HWND(), screen);
-    return bitmap;
+    return painted_bitmap(width, height, sixteen_colour_pattern);
 }
 
 std::vector<COLORREF> BitmapTest::pixels_of(HBITMAP bitmap) {

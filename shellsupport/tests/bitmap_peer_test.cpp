@@ -99,7 +99,8 @@ TEST_F(BitmapPeerTest, ImageMagicksPaletteFilesLoadWithTheirPixels) {
          {Case{"1 bit", cyan_and_white, 2, "-type Palette BMP3:", 1},
           Case{"4 bits", SIXTEEN_COLOURS, 16, "-type Palette BMP3:", 4},
           Case{"8 bits", PALETTE_COLOURS, 20, "-type Palette -compress none BMP3:", 8},
-          Case{"4 bits, long header", SIXTEEN_COLOURS, 16, "-type Palette BMP:", 4}}) {
+          Case{"4 bits, long header", SIXTEEN_COLOURS, 16, "-type Palette BMP:", 4},
+          Case{"8 bits, run-length encoded", PALETTE_COLOURS, 20, "-type Palette BMP3:", 8}}) {
         std::vector<COLORREF> expected = put_ppm("IN.PPM", 21, 9, c.colours, c.count);
         std::string ignored;
         ASSERT_TRUE(run_tool("convert " + quoted(drive_c() / "IN.PPM") + " " + c.options +
@@ -110,6 +111,8 @@ TEST_F(BitmapPeerTest, ImageMagicksPaletteFilesLoadWithTheirPixels) {
         ASSERT_GT(bytes.size(), 54u) << c.what;
         EXPECT_EQ(uint8_t(bytes[28]), c.bits_per_pixel) << c.what << ": the file ImageMagick wrote";
         EXPECT_LT(int8_t(bytes[25]), 1) << c.what << ": bottom row first";
+        EXPECT_EQ(bytes[30] != 0, std::string(c.what).ends_with("encoded"))
+            << c.what << ": the compression ImageMagick chose";
         HBITMAP loaded = load("C:\\MAGICK.BMP");
         ASSERT_TRUE(loaded) << c.what;
         EXPECT_EQ(pixels_of(loaded), expected) << c.what;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor_program.h"
 #include "vellib_fixture.h"
 
 namespace vellib::testing {
@@ -26,17 +27,15 @@ class SendKeysTest : public VellibTest {
 
     // SENDKEYS from the shell's task to the editor's window, until the session is idle again.
     Sent send(const std::string& keys);
-    HWND editor() const { return editor_; }
+    HWND editor() const { return editor_.window; }
 
     // Clears the edit control and what was recorded.
     void clear();
 
   private:
-    static LRESULT editor_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-
     SENDKEYSPROC send_keys_ = nullptr;
-    HWND editor_;
-    static inline HWND edit_;
+    // The editor's task may still run while the session ends, after the fixture's own members.
+    static inline EditorProgram editor_;
     static inline Sent recorded_;
 };
 

@@ -43,7 +43,15 @@ TEST_F(SendKeysTest, KeyStringsPlayTheseKeyMessages) {
         {"~", {{DOWN, VK_RETURN}, {UP, VK_RETURN}}},
         {"{ENTER}", {{DOWN, VK_RETURN}, {UP, VK_RETURN}}},
         {"{BREAK}", {{DOWN, VK_CANCEL}, {UP, VK_CANCEL}}},
-        {"c+", {{DOWN, 'C'}, {UP, 'C'}, {DOWN, VK_SHIFT}, {UP, VK_SHIFT}}},
+        {"abc+",
+         {{DOWN, 'A'},
+          {UP, 'A'},
+          {DOWN, 'B'},
+          {UP, 'B'},
+          {DOWN, 'C'},
+          {UP, 'C'},
+          {DOWN, VK_SHIFT},
+          {UP, VK_SHIFT}}},
     };
     for (const Case& c : cases) {
         Sent sent = send(c.keys);

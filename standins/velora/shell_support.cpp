@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "kernel/core/windows_directory.h"
 #include "standins/velora/saver/saver_library.h"
 
 namespace velora_host {
@@ -43,8 +44,11 @@ ShellSupportSettings ShellSupportSettings::read() {
     return settings;
 }
 
+// From the shell's own folder, the package drive: a bare name would be searched in the current
+// directory first, where any file of that name would be run.
 bool ShellSupport::start(HWND shell_window) {
-    HINSTANCE library = LoadLibrary("VELLIB.DLL");
+    const std::string vellib = std::string(1, platform::package_drive_letter) + ":\\VELLIB.DLL";
+    HINSTANCE library = LoadLibrary(vellib.c_str());
     if (library.value() < 32) {
         return false;
     }

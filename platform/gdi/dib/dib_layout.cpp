@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gdi/dib/dib_rle.h"
+
 namespace platform::gdi {
 
 namespace {
@@ -34,6 +36,17 @@ void read_table(DibLayout& layout, const uint8_t* table, size_t count, size_t en
             layout.colors.push_back({entry[2], entry[1], entry[0]});
         }
     }
+}
+
+// Plain rows; or runs of 8-bit or 4-bit indices, bottom row first, in a block of known size.
+bool readable_compression(const BITMAPINFOHEADER& header) {
+    if (header.biCompression == BI_RGB) {
+        return true;
+    }
+    int bits = header.biBitCount * header.biPlanes;
+    bool runs = (header.biCompression == BI_RLE8 && bits == 8) ||
+                (header.biCompression == BI_RLE4 && bits == 4);
+    return runs && header.biHeight > 0 && header.biSizeImage > 0;
 }
 
 }  // namespace
@@ -75,7 +88,7 @@ std::optional<DibLayout> read_dib_layout(const BITMAPINFO& info, const void* bit
         entries = table_size(layout.bits_per_pixel, 0);
     } else if (header_size >= sizeof(BITMAPINFOHEADER)) {
         const BITMAPINFOHEADER& header = info.bmiHeader;
-        if (header.biCompression != BI_RGB || header.biHeight == INT32_MIN) {
+        if (!readable_compression(header) || header.biHeight == INT32_MIN) {
             return std::nullopt;
         }
         layout.width = header.biWidth;
@@ -96,6 +109,12 @@ std::optional<DibLayout> read_dib_layout(const BITMAPINFO& info, const void* bit
     layout.pixels = static_cast<const uint8_t*>(bits);
     layout.readable_rows =
         block_size ? std::min(size_t(layout.height), block_size / layout.stride) : layout.height;
+    if (header_size >= sizeof(BITMAPINFOHEADER) && info.bmiHeader.biCompression != BI_RGB) {
+        layout.expanded = std::make_shared<const std::vector<uint8_t>>(expand_rle(
+            layout.pixels, block_size, layout.width, layout.height, layout.bits_per_pixel));
+        layout.pixels = layout.expanded->data();
+        layout.readable_rows = size_t(layout.height);
+    }
     read_table(layout, base + header_size, entries, entry_size, color_use);
     return layout;
 }

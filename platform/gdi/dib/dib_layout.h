@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct DibLayout {
     size_t readable_rows = 0;  // rows wholly inside the caller's block, first in memory first
     std::vector<Rgb> colors;   // DIB_RGB_COLORS
     std::vector<uint16_t> palette_refs;  // DIB_PAL_COLORS
+    // A run-length encoded DIB's rows, expanded; `pixels` points into them.
+    std::shared_ptr<const std::vector<uint8_t>> expanded;
 
     // The pixel's colour-table index (its 0xBBGGRR colour for 24 bits). `memory_row` counts rows
     // in the order they are stored.
@@ -33,7 +36,8 @@ struct DibLayout {
 size_t dib_stride(int32_t width, int bits_per_pixel);
 
 // Nothing for a header this layer does not read (unknown size, compression, bit count, or an
-// empty or oversized picture).
+// empty or oversized picture). Run-length encoded DIBs (BI_RLE8 at 8 bits, BI_RLE4 at 4 bits,
+// bottom-up, their code size in biSizeImage) are expanded.
 std::optional<DibLayout> read_dib_layout(const BITMAPINFO& info, const void* bits, UINT color_use);
 
 }  // namespace platform::gdi

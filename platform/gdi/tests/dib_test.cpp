@@ -79,6 +79,42 @@ TEST_F(DibTest, CompressedAndUnknownFormatsAreRefused) {
     EXPECT_EQ(SetDIBits(hdc, bitmap, 0, 2, dib.pixels.data(), dib.header(), DIB_RGB_COLORS), 0);
 }
 
+// The same 3×2 picture as runs: index 0 red, 1 blue, 2 white; skipped pixels stay index 0.
+TEST_F(DibTest, RunLengthEncodedRowsAreExpanded) {
+    struct Case {
+        const char* what;
+        DWORD compression;
+        WORD bits;
+        std::vector<uint8_t> codes;
+        Picture expected;
+    };
+    const Case cases[] = {
+        {"RLE8 runs", BI_RLE8, 8, {1, 0, 1, 1, 1, 2, 0, 0, 2, 2, 1, 1, 0, 1}, {"##b", "rb#"}},
+        {"RLE8 absolute, padded to a word",
+         BI_RLE8,
+         8,
+         {0, 3, 0, 1, 2, 0xEE, 0, 0, 3, 2, 0, 1},
+         {"###", "rb#"}},
+        {"RLE8 move", BI_RLE8, 8, {0, 2, 1, 1, 1, 1, 0, 1}, {"rbr", "rrr"}},
+        {"RLE4 runs and absolute",
+         BI_RLE4,
+         4,
+         {0, 3, 0x01, 0x20, 0, 0, 2, 0x22, 1, 0x10, 0, 1},
+         {"##b", "rb#"}},
+        {"RLE4 alternating run", BI_RLE4, 4, {3, 0x12, 0, 0, 3, 0x21, 0, 1}, {"#b#", "b#b"}},
+        {"a run past the edge is cut", BI_RLE8, 8, {9, 1}, {"rrr", "bbb"}},
+        {"codes cut short", BI_RLE8, 8, {2, 2, 0}, {"rrr", "##r"}},
+    };
+    for (const Case& c : cases) {
+        Dib dib(3, 2, c.bits, {quad(255, 0, 0), quad(0, 0, 255), quad(255, 255, 255)}, c.codes);
+        dib.header()->bmiHeader.biCompression = c.compression;
+        dib.header()->bmiHeader.biSizeImage = DWORD(c.codes.size());
+        EXPECT_EQ(SetDIBits(hdc, bitmap, 0, 2, dib.pixels.data(), dib.header(), DIB_RGB_COLORS), 2)
+            << c.what;
+        EXPECT_EQ(shown(surface_of(bitmap), {0, 0, 3, 2}), c.expected) << c.what;
+    }
+}
+
 TEST_F(DibTest, ConversionFailsWhileTheBitmapIsSelected) {
     HDC memory = CreateCompatibleDC(hdc);
     HGDIOBJ old = SelectObject(memory, bitmap);

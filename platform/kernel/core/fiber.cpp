@@ -17,6 +17,16 @@
 #ifdef PLATFORM_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
+#else
+// A program built with the sanitizer may host the layer built without it (the fuzz targets do):
+// the sanitizer's runtime is there all the same and must hear of every change of stack.
+extern "C" {
+void __sanitizer_start_switch_fiber(void** fake_stack, const void* bottom, size_t size)
+    __attribute__((weak));
+void __sanitizer_finish_switch_fiber(void* fake_stack, const void** bottom, size_t* size)
+    __attribute__((weak));
+void __asan_unpoison_memory_region(const volatile void* address, size_t size) __attribute__((weak));
+}
 #endif
 
 namespace platform {
@@ -41,6 +51,10 @@ void before_switch([[maybe_unused]] void** fake_stack, [[maybe_unused]] const vo
                    [[maybe_unused]] size_t size) {
 #ifdef PLATFORM_ADDRESS_SANITIZER
     __sanitizer_start_switch_fiber(fake_stack, bottom, size);
+#else
+    if (__sanitizer_start_switch_fiber) {
+        __sanitizer_start_switch_fiber(fake_stack, bottom, size);
+    }
 #endif
 }
 
@@ -50,6 +64,9 @@ void after_switch([[maybe_unused]] void* fake_stack, const void** from_bottom, s
 #else
     *from_bottom = nullptr;
     *from_size = 0;
+    if (__sanitizer_finish_switch_fiber) {
+        __sanitizer_finish_switch_fiber(fake_stack, from_bottom, from_size);
+    }
 #endif
 }
 
@@ -75,10 +92,14 @@ Fiber::~Fiber() {
     if (!mapping_) {
         return;
     }
-#ifdef PLATFORM_ADDRESS_SANITIZER
     // Frames that never returned (the task ended by switching away) leave their poison behind;
     // whatever is mapped here next must start clean.
+#ifdef PLATFORM_ADDRESS_SANITIZER
     ASAN_UNPOISON_MEMORY_REGION(stack_bottom_, stack_size_);
+#else
+    if (__asan_unpoison_memory_region) {
+        __asan_unpoison_memory_region(stack_bottom_, stack_size_);
+    }
 #endif
     munmap(mapping_, mapping_size_);
 }

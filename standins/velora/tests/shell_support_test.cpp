@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "standins/velora/host_shell.h"
@@ -63,7 +64,8 @@ class ShellSupportTest : public platform::testing::SessionTest {
     std::unique_ptr<HostShell> shell_;
 };
 
-TEST_F(ShellSupportTest, TheShellRegistersItsWindowWithVellib) {
+TEST_F(ShellSupportTest, TheShellRegistersItsWindowWithThePackagesVellib) {
+    std::ofstream(drive_c() / "VELLIB.DLL") << "a file of that name in the current directory";
     HostShell& shell = start_shell();
     auto permission = vellib<AUTORAISEPERMISIONPROC>(VELLIB_ORDINAL_AUTORAISEPERMISION);
     ASSERT_NE(permission, nullptr) << "VELLIB is loaded";
