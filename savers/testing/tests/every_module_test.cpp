@@ -30,6 +30,7 @@ const ModuleRow every_module[] = {
     {"SPHERES.SAV", "Spheres", Group::Compact, "Spheres On"},
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
+    {"LIFE.SAV", "Life Saver (no pun intended)", Group::Libmain, "Life On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
