@@ -4,7 +4,7 @@
 #include "win16.h"
 
 // The steps a settings dialog is made of, each worked from the module's settings table. The
-// compact modules' dialog is their composition in compact_dialog.h; a module with a dialog of its
+// compact modules' dialog is their composition SaverCompactDialog; a module with a dialog of its
 // own composes them with its differences (who owns the refusal's box, its caption, the order of
 // the checks) through SAVERDIALOGRULES and SaverSettingsDialog.
 

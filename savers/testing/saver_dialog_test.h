@@ -8,6 +8,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -42,6 +43,16 @@ struct SaverDialogRun {
 class SaverDialogTest : public SaverHostTest {
   protected:
     static constexpr RECT default_owner{100, 50, 540, 430};
+
+    SaverDialogTest() = default;
+    // The module whose dialog open() shows: "WALL.SAV" on the package drive.
+    explicit SaverDialogTest(std::string dos_path) : module_(std::move(dos_path)) {}
+
+    // The module's dialog, up (or the test fails).
+    void open() {
+        open_dialog(module_);
+        ASSERT_TRUE(IsWindow(dialog_)) << module_ << ": " << run_.error;
+    }
 
     // Loads `dos_path` in the host's task and runs its dialog over an owner covering
     // `owner_rect`; returns once the dialog is up (or could not be shown).
@@ -163,6 +174,26 @@ class SaverDialogTest : public SaverHostTest {
         EXPECT_EQ(client.bottom, expected.bottom);
     }
 
+    // The dialog of the template's size with every control of the table, as expect_control
+    // checks each.
+    void expect_template(int16_t cx, int16_t cy, std::initializer_list<SaverControl> controls) {
+        expect_borland_dialog(cx, cy);
+        for (const SaverControl& c : controls) {
+            expect_control(c);
+        }
+    }
+
+    // One message box, owned by the dialog, saying `message` with `style`; the dialog is still
+    // open.
+    void expect_refusal(const char* message, UINT style = MB_ICONHAND) {
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, message);
+        EXPECT_EQ(boxes()[0].owner, dialog_);
+        EXPECT_EQ(boxes()[0].style, style);
+        EXPECT_TRUE(IsWindow(dialog_)) << "the dialog stays open";
+        EXPECT_FALSE(run_.end.has_value());
+    }
+
     const SaverDialogRun& run() const { return run_; }
     // What the host's task still owned when it ended after the dialog.
     std::vector<platform::Leak> leaks() { return scheduler().end_of(task_)->leaks; }
@@ -225,6 +256,7 @@ class SaverDialogTest : public SaverHostTest {
         run_.finished = true;
     }
 
+    std::string module_;
     std::optional<platform::ScriptedUser> user_;
     SaverDialogRun run_;
     platform::TaskId task_ = 0;

@@ -9,39 +9,24 @@ using velora_host::testing::SaverControl;
 
 class FlashDialogTest : public velora_host::testing::SaverDialogTest {
   protected:
-    void open() {
-        open_dialog("FLASH.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
+    FlashDialogTest() : SaverDialogTest("FLASH.SAV") {}
 };
 
-class FlashLayoutTest : public FlashDialogTest,
-                        public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(FlashLayoutTest, PlacesEachControlOfTheTemplate) {
+TEST_F(FlashDialogTest, PlacesEveryControlOfItsTemplate) {
     open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Template, FlashLayoutTest,
-    ::testing::Values(SaverControl{256, "static", "Flashlight Screen Saver", 10, 9, 80, 10,
-                                   SS_CENTER},
-                      SaverControl{257, "static", "Velora's add-ons", 10, 19, 80, 10, SS_CENTER},
-                      SaverControl{258, "static", "Size of spot", 14, 39, 47, 10, SS_LEFT},
-                      SaverControl{4, "edit", "75", 62, 37, 26, 12, 0},
-                      SaverControl{259, "static", "Speed of spot", 14, 53, 47, 10, SS_LEFT},
-                      SaverControl{5, "edit", "2", 62, 51, 26, 12, 0},
-                      SaverControl{3, "BorCheck", "Enabled", 30, 70, 44, 10, BS_AUTOCHECKBOX},
-                      SaverControl{260, "BorShade", "", 5, 5, 92, 81, 1},
-                      SaverControl{261, "BorShade", "", -1, 92, 104, 2, 2},
-                      SaverControl{1, "BorBtn", "&OK", 13, 100, 32, 20, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "BorBtn", "&Cancel", 59, 100, 32, 20, BS_PUSHBUTTON}));
-
-TEST_F(FlashDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
-    open();
-    expect_borland_dialog(103, 125);
+    expect_template(
+        103, 125,
+        {SaverControl{256, "static", "Flashlight Screen Saver", 10, 9, 80, 10, SS_CENTER},
+         SaverControl{257, "static", "Velora's add-ons", 10, 19, 80, 10, SS_CENTER},
+         SaverControl{258, "static", "Size of spot", 14, 39, 47, 10, SS_LEFT},
+         SaverControl{4, "edit", "75", 62, 37, 26, 12, 0},
+         SaverControl{259, "static", "Speed of spot", 14, 53, 47, 10, SS_LEFT},
+         SaverControl{5, "edit", "2", 62, 51, 26, 12, 0},
+         SaverControl{3, "BorCheck", "Enabled", 30, 70, 44, 10, BS_AUTOCHECKBOX},
+         SaverControl{260, "BorShade", "", 5, 5, 92, 81, 1},
+         SaverControl{261, "BorShade", "", -1, 92, 104, 2, 2},
+         SaverControl{1, "BorBtn", "&OK", 13, 100, 32, 20, BS_DEFPUSHBUTTON},
+         SaverControl{2, "BorBtn", "&Cancel", 59, 100, 32, 20, BS_PUSHBUTTON}});
     press(IDCANCEL);
 }
 
@@ -72,9 +57,7 @@ TEST_P(FlashRefusalTest, NamesTheFirstRefusedFieldAndSelectsIt) {
     type(4, c.size);
     type(5, c.speed);
     press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, c.message);
-    EXPECT_EQ(boxes()[0].style, UINT(MB_ICONHAND));
+    expect_refusal(c.message);
     EXPECT_EQ(GetFocus(), control(c.field));
     press(IDCANCEL);
     EXPECT_TRUE(saver_lines().empty());

@@ -185,20 +185,4 @@ INSTANTIATE_TEST_SUITE_P(Values, FlashOddSettingTest,
                                            OddCase{"HugeSpeed", "Flashlight Speed", "30000"}),
                          [](const auto& named) { return std::string(named.param.name); });
 
-TEST_F(FlashRunTest, TheSameSeedGivesTheSamePicture) {
-    paint_bands();
-    SaverRunRecord first = shine(200, 31337);
-    paint_bands();
-    SaverRunRecord again = shine(200, 31337);
-    paint_bands();
-    SaverRunRecord other = shine(200, 31338);
-    EXPECT_TRUE(first.frame.pixels == again.frame.pixels);
-    EXPECT_FALSE(first.frame.pixels == other.frame.pixels);
-}
-
-TEST_F(FlashRunTest, ReleasesEverythingItsRunMade) {
-    paint_bands();
-    velora_host::testing::expect_no_leaks(shine(100).leaks);
-}
-
 }  // namespace

@@ -10,39 +10,37 @@ namespace {
 using velora_host::SaverDialogEnd;
 using velora_host::testing::SaverControl;
 
+size_t first_visits_in_a_run(const velora_host::SaverLibrary& sky);
+
 class SkyDialogTest : public velora_host::testing::SaverDialogTest {
   protected:
-    void open() {
-        open_dialog("SKY.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
+    SkyDialogTest() : SaverDialogTest("SKY.SAV") {}
+
+    // WIN.INI holds one star; `visits` receives the run's first visits after the dialog.
+    void open_with_one_star(size_t& visits) {
+        session();
+        ASSERT_TRUE(WriteProfileString("Idle Visions", "Sky Num Stars", "1"));
+        after_dialog = [&visits](const velora_host::SaverLibrary& sky) {
+            visits = first_visits_in_a_run(sky);
+        };
+        open();
     }
 };
 
-class SkyLayoutTest : public SkyDialogTest, public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(SkyLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
-
 // The cancel button reads "%Cancel", without an accelerator.
-INSTANTIATE_TEST_SUITE_P(
-    Template, SkyLayoutTest,
-    ::testing::Values(SaverControl{101, "static",
-                                   "Sky in the Night Screen Saver\nVelora's add-on package", 9, 10,
-                                   90, 18, SS_CENTER},
-                      SaverControl{104, "static", "Number of stars", 8, 52, 59, 8, SS_RIGHT},
-                      SaverControl{11, "edit", "50", 69, 51, 33, 12, 0},
-                      SaverControl{10, "BorCheck", "Enabled", 36, 68, 42, 10, BS_AUTOCHECKBOX},
-                      SaverControl{12, "BorShade", "", 5, 6, 101, 78, 1},
-                      SaverControl{13, "BorShade", "", -2, 90, 117, 2, 2},
-                      SaverControl{1, "BorBtn", "&OK", 15, 98, 32, 20, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "BorBtn", "%Cancel", 66, 98, 32, 20, BS_PUSHBUTTON}));
-
-TEST_F(SkyDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
+TEST_F(SkyDialogTest, PlacesEveryControlOfItsTemplate) {
     open();
-    expect_borland_dialog(112, 123);
+    expect_template(
+        112, 123,
+        {SaverControl{101, "static", "Sky in the Night Screen Saver\nVelora's add-on package", 9,
+                      10, 90, 18, SS_CENTER},
+         SaverControl{104, "static", "Number of stars", 8, 52, 59, 8, SS_RIGHT},
+         SaverControl{11, "edit", "50", 69, 51, 33, 12, 0},
+         SaverControl{10, "BorCheck", "Enabled", 36, 68, 42, 10, BS_AUTOCHECKBOX},
+         SaverControl{12, "BorShade", "", 5, 6, 101, 78, 1},
+         SaverControl{13, "BorShade", "", -2, 90, 117, 2, 2},
+         SaverControl{1, "BorBtn", "&OK", 15, 98, 32, 20, BS_DEFPUSHBUTTON},
+         SaverControl{2, "BorBtn", "%Cancel", 66, 98, 32, 20, BS_PUSHBUTTON}});
     press(IDCANCEL);
 }
 
@@ -81,21 +79,12 @@ size_t first_visits_in_a_run(const velora_host::SaverLibrary& sky) {
 // 201 is refused in an information box under "Error"; the field keeps its text, and the count in
 // memory becomes 200 even when the dialog is then cancelled, while WIN.INI stays as it was.
 TEST_F(SkyDialogTest, ARefusedCountLeavesTwoHundredStarsInMemoryOnly) {
-    session();
-    ASSERT_TRUE(WriteProfileString("Idle Visions", "Sky Num Stars", "1"));
     size_t visits = 0;
-    after_dialog = [&visits](const velora_host::SaverLibrary& sky) {
-        visits = first_visits_in_a_run(sky);
-    };
-    open();
+    open_with_one_star(visits);
     type_keys(SKY_COUNT_CONTROL, "201");
     press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Number of stars must be less or equal than 200");
+    expect_refusal("Number of stars must be less or equal than 200", MB_ICONINFORMATION);
     EXPECT_EQ(boxes()[0].caption, "Error");
-    EXPECT_EQ(boxes()[0].style, UINT(MB_ICONINFORMATION));
-    EXPECT_EQ(boxes()[0].owner, dialog());
-    EXPECT_TRUE(IsWindow(dialog()));
     EXPECT_EQ(text(SKY_COUNT_CONTROL), "201");
     press(IDCANCEL);
     EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);
@@ -104,13 +93,8 @@ TEST_F(SkyDialogTest, ARefusedCountLeavesTwoHundredStarsInMemoryOnly) {
 }
 
 TEST_F(SkyDialogTest, WithTheCountKeptARunStaysWithItsOneStar) {
-    session();
-    ASSERT_TRUE(WriteProfileString("Idle Visions", "Sky Num Stars", "1"));
     size_t visits = 0;
-    after_dialog = [&visits](const velora_host::SaverLibrary& sky) {
-        visits = first_visits_in_a_run(sky);
-    };
-    open();
+    open_with_one_star(visits);
     press(IDCANCEL);
     EXPECT_EQ(visits, 1u);
 }

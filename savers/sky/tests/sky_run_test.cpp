@@ -155,16 +155,4 @@ TEST_F(SkyRunTest, StepsFromStarToStarByUpToThreeAndUsesOnlyTheRamp) {
     EXPECT_GT(lit, 1000u);
 }
 
-TEST_F(SkyRunTest, TheSameSeedGivesTheSamePicture) {
-    SaverRunRecord first = twinkle(500, 31337);
-    SaverRunRecord again = twinkle(500, 31337);
-    SaverRunRecord other = twinkle(500, 31338);
-    EXPECT_TRUE(first.frame.pixels == again.frame.pixels);
-    EXPECT_FALSE(first.frame.pixels == other.frame.pixels);
-}
-
-TEST_F(SkyRunTest, ReleasesEverythingItsRunMade) {
-    velora_host::testing::expect_no_leaks(twinkle(100).leaks);
-}
-
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "saver_profile.h"
 #include "savers/testing/saver_dialog_test.h"
 
 namespace {
@@ -10,38 +9,23 @@ using velora_host::testing::SaverControl;
 
 class SpaceDialogTest : public velora_host::testing::SaverDialogTest {
   protected:
-    void open() {
-        open_dialog("SPACE.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
+    SpaceDialogTest() : SaverDialogTest("SPACE.SAV") {}
 };
 
-class SpaceLayoutTest : public SpaceDialogTest,
-                        public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(SpaceLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
-
 // Its OK button is a plain one, not the default.
-INSTANTIATE_TEST_SUITE_P(
-    Template, SpaceLayoutTest,
-    ::testing::Values(SaverControl{256, "static", "Spaceflight Screen Saver", 8, 9, 88, 10,
-                                   SS_CENTER},
-                      SaverControl{257, "static", "Velora's add-ons", 8, 19, 88, 10, SS_CENTER},
-                      SaverControl{258, "static", "Speed of stars", 15, 39, 49, 10, SS_LEFT},
-                      SaverControl{4, "edit", "50", 65, 37, 24, 12, 0},
-                      SaverControl{3, "BorCheck", "Enabled", 34, 56, 38, 10, BS_AUTOCHECKBOX},
-                      SaverControl{259, "BorShade", "", 5, 5, 95, 65, 1},
-                      SaverControl{260, "BorShade", "", 0, 76, 106, 2, 2},
-                      SaverControl{1, "BorBtn", "&OK", 10, 83, 32, 20, BS_PUSHBUTTON},
-                      SaverControl{2, "BorBtn", "&Cancel", 64, 83, 32, 20, BS_PUSHBUTTON}));
-
-TEST_F(SpaceDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
+TEST_F(SpaceDialogTest, PlacesEveryControlOfItsTemplate) {
     open();
-    expect_borland_dialog(105, 108);
+    expect_template(
+        105, 108,
+        {SaverControl{256, "static", "Spaceflight Screen Saver", 8, 9, 88, 10, SS_CENTER},
+         SaverControl{257, "static", "Velora's add-ons", 8, 19, 88, 10, SS_CENTER},
+         SaverControl{258, "static", "Speed of stars", 15, 39, 49, 10, SS_LEFT},
+         SaverControl{4, "edit", "50", 65, 37, 24, 12, 0},
+         SaverControl{3, "BorCheck", "Enabled", 34, 56, 38, 10, BS_AUTOCHECKBOX},
+         SaverControl{259, "BorShade", "", 5, 5, 95, 65, 1},
+         SaverControl{260, "BorShade", "", 0, 76, 106, 2, 2},
+         SaverControl{1, "BorBtn", "&OK", 10, 83, 32, 20, BS_PUSHBUTTON},
+         SaverControl{2, "BorBtn", "&Cancel", 64, 83, 32, 20, BS_PUSHBUTTON}});
     press(IDCANCEL);
 }
 
@@ -63,10 +47,7 @@ TEST_P(SpaceRefusalTest, RefusesASpeedOutsideFifteenToOneHundredTwentyFive) {
     open();
     type(4, GetParam());
     press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "The speed must be between 15 and 125");
-    EXPECT_EQ(boxes()[0].owner, dialog());
-    EXPECT_EQ(boxes()[0].style, UINT(MB_ICONHAND));
+    expect_refusal("The speed must be between 15 and 125");
     EXPECT_EQ(GetFocus(), control(4));
     press(IDCANCEL);
     EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);

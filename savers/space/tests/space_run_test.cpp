@@ -130,16 +130,4 @@ TEST_F(SpaceRunTest, FliesOnABlackScreen) {
     }
 }
 
-TEST_F(SpaceRunTest, TheSameSeedGivesTheSamePicture) {
-    SaverRunRecord first = fly(100, 31337);
-    SaverRunRecord again = fly(100, 31337);
-    SaverRunRecord other = fly(100, 31338);
-    EXPECT_TRUE(first.frame.pixels == again.frame.pixels);
-    EXPECT_FALSE(first.frame.pixels == other.frame.pixels);
-}
-
-TEST_F(SpaceRunTest, ReleasesEverythingItsRunMade) {
-    velora_host::testing::expect_no_leaks(fly(100).leaks);
-}
-
 }  // namespace

@@ -9,36 +9,21 @@ using velora_host::testing::SaverControl;
 
 class SpheresDialogTest : public velora_host::testing::SaverDialogTest {
   protected:
-    void open() {
-        open_dialog("SPHERES.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
+    SpheresDialogTest() : SaverDialogTest("SPHERES.SAV") {}
 };
 
-class SpheresLayoutTest : public SpheresDialogTest,
-                          public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(SpheresLayoutTest, PlacesEachControlOfTheTemplate) {
+TEST_F(SpheresDialogTest, PlacesEveryControlOfItsTemplate) {
     open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Template, SpheresLayoutTest,
-    ::testing::Values(SaverControl{256, "static", "Spheres Screen Saver", 9, 10, 78, 10, SS_CENTER},
-                      SaverControl{257, "static", "Velora's add-ons", 9, 20, 78, 10, SS_CENTER},
-                      SaverControl{258, "static", "Clear count", 14, 36, 40, 10, SS_LEFT},
-                      SaverControl{4, "edit", "25", 55, 34, 24, 12, 0},
-                      SaverControl{3, "BorCheck", "Enabled", 27, 53, 42, 10, BS_AUTOCHECKBOX},
-                      SaverControl{259, "BorShade", "", 5, 5, 87, 64, 1},
-                      SaverControl{260, "BorShade", "", -1, 75, 100, 2, 2},
-                      SaverControl{1, "BorBtn", "&OK", 10, 83, 32, 20, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "BorBtn", "&Cancel", 55, 83, 32, 20, BS_PUSHBUTTON}));
-
-TEST_F(SpheresDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
-    open();
-    expect_borland_dialog(97, 108);
+    expect_template(97, 108,
+                    {SaverControl{256, "static", "Spheres Screen Saver", 9, 10, 78, 10, SS_CENTER},
+                     SaverControl{257, "static", "Velora's add-ons", 9, 20, 78, 10, SS_CENTER},
+                     SaverControl{258, "static", "Clear count", 14, 36, 40, 10, SS_LEFT},
+                     SaverControl{4, "edit", "25", 55, 34, 24, 12, 0},
+                     SaverControl{3, "BorCheck", "Enabled", 27, 53, 42, 10, BS_AUTOCHECKBOX},
+                     SaverControl{259, "BorShade", "", 5, 5, 87, 64, 1},
+                     SaverControl{260, "BorShade", "", -1, 75, 100, 2, 2},
+                     SaverControl{1, "BorBtn", "&OK", 10, 83, 32, 20, BS_DEFPUSHBUTTON},
+                     SaverControl{2, "BorBtn", "&Cancel", 55, 83, 32, 20, BS_PUSHBUTTON}});
     press(IDCANCEL);
 }
 

@@ -138,18 +138,6 @@ TEST_F(SpheresRunTest, PilesManyColoursOnAColourDisplay) {
     EXPECT_GT(colours.size(), 8u);
 }
 
-TEST_F(SpheresRunTest, TheSameSeedGivesTheSamePicture) {
-    SaverRunRecord first = pile(20, 31337);
-    SaverRunRecord again = pile(20, 31337);
-    SaverRunRecord other = pile(20, 31338);
-    EXPECT_TRUE(first.frame.pixels == again.frame.pixels);
-    EXPECT_FALSE(first.frame.pixels == other.frame.pixels);
-}
-
-TEST_F(SpheresRunTest, ReleasesEverythingItsRunMade) {
-    velora_host::testing::expect_no_leaks(pile(50).leaks);
-}
-
 // The picture is ours: 208 x 208, one bit per pixel, the old 12-byte header, white then black.
 TEST_F(SpheresRunTest, CarriesItsShadingPictureInTheOldFormat) {
     session();

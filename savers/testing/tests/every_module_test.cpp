@@ -6,6 +6,7 @@
 #include "saver_exports.h"
 #include "saver_profile.h"
 #include "savers/testing/saver_host_test.h"
+#include "savers/testing/saver_run_test.h"
 #include "win16.h"
 
 namespace {
@@ -109,10 +110,42 @@ TEST_P(EveryModuleTest, FindsItsDialogAsNumberOneAndAsDialogbox) {
     FreeLibrary(module);
 }
 
-INSTANTIATE_TEST_SUITE_P(Package, EveryModuleTest, ::testing::ValuesIn(every_module),
-                         [](const auto& row) {
-                             std::string name = row.param.file;
-                             return name.substr(0, name.find('.'));
-                         });
+std::string module_name(const ::testing::TestParamInfo<ModuleRow>& row) {
+    std::string name = row.param.file;
+    return name.substr(0, name.find('.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, EveryModuleTest, ::testing::ValuesIn(every_module), module_name);
+
+// Runs as `velora saver NAME --png` makes them: a millisecond a continue call and a read of the
+// tick count, so modules that pace themselves see time pass.
+class EveryModuleRunTest : public velora_host::testing::SaverRunTest,
+                           public ::testing::WithParamInterface<ModuleRow> {
+  protected:
+    EveryModuleRunTest() : SaverRunTest(GetParam().file) {}
+
+    // From a white screen: FADE and FLASH work on the picture they find.
+    velora_host::testing::SaverRunRecord run_from(uint32_t seed) {
+        paint_screen(RGB(255, 255, 255));
+        return run_module({.seed = seed, .stop_at_call = 300, .ms_per_call = 1, .read_quantum = 1});
+    }
+};
+
+TEST_P(EveryModuleRunTest, TheSameSeedGivesTheSamePictureAndAnotherAnother) {
+    velora_host::testing::SaverRunRecord first = run_from(31337);
+    velora_host::testing::SaverRunRecord again = run_from(31337);
+    velora_host::testing::SaverRunRecord other = run_from(4242);
+    EXPECT_TRUE(first.frame.pixels == again.frame.pixels);
+    EXPECT_FALSE(first.frame.pixels == other.frame.pixels);
+}
+
+TEST_P(EveryModuleRunTest, ReleasesEverythingItsRunMade) {
+    velora_host::testing::SaverRunRecord run = run_from(5);
+    EXPECT_GT(run.calls, 0u);
+    velora_host::testing::expect_no_leaks(run.leaks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, EveryModuleRunTest, ::testing::ValuesIn(every_module),
+                         module_name);
 
 }  // namespace

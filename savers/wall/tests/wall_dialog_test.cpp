@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "saver_profile.h"
 #include "savers/testing/saver_dialog_test.h"
 
 namespace {
@@ -10,36 +9,21 @@ using velora_host::testing::SaverControl;
 
 class WallDialogTest : public velora_host::testing::SaverDialogTest {
   protected:
-    void open() {
-        open_dialog("WALL.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
+    WallDialogTest() : SaverDialogTest("WALL.SAV") {}
 };
 
-class WallLayoutTest : public WallDialogTest, public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(WallLayoutTest, PlacesEachControlOfTheTemplate) {
+TEST_F(WallDialogTest, PlacesEveryControlOfItsTemplate) {
     open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Template, WallLayoutTest,
-    ::testing::Values(SaverControl{256, "static", "Wallpaper Screen Saver", 8, 8, 88, 10,
-                                   SS_CENTER},
-                      SaverControl{257, "static", "Velora's add-ons", 8, 18, 88, 10, SS_CENTER},
-                      SaverControl{258, "static", "Number of tiles", 15, 38, 53, 10, SS_LEFT},
-                      SaverControl{4, "edit", "8", 68, 36, 22, 12, 0},
-                      SaverControl{3, "BorCheck", "Enabled", 30, 56, 39, 10, BS_AUTOCHECKBOX},
-                      SaverControl{259, "BorShade", "", 5, 5, 95, 65, 1},
-                      SaverControl{260, "BorShade", "", -2, 77, 108, 2, 2},
-                      SaverControl{1, "BorBtn", "&OK", 15, 84, 32, 20, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "BorBtn", "&Cancel", 61, 84, 32, 20, BS_PUSHBUTTON}));
-
-TEST_F(WallDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
-    open();
-    expect_borland_dialog(105, 109);
+    expect_template(105, 109,
+                    {SaverControl{256, "static", "Wallpaper Screen Saver", 8, 8, 88, 10, SS_CENTER},
+                     SaverControl{257, "static", "Velora's add-ons", 8, 18, 88, 10, SS_CENTER},
+                     SaverControl{258, "static", "Number of tiles", 15, 38, 53, 10, SS_LEFT},
+                     SaverControl{4, "edit", "8", 68, 36, 22, 12, 0},
+                     SaverControl{3, "BorCheck", "Enabled", 30, 56, 39, 10, BS_AUTOCHECKBOX},
+                     SaverControl{259, "BorShade", "", 5, 5, 95, 65, 1},
+                     SaverControl{260, "BorShade", "", -2, 77, 108, 2, 2},
+                     SaverControl{1, "BorBtn", "&OK", 15, 84, 32, 20, BS_DEFPUSHBUTTON},
+                     SaverControl{2, "BorBtn", "&Cancel", 61, 84, 32, 20, BS_PUSHBUTTON}});
     press(IDCANCEL);
 }
 
@@ -60,10 +44,7 @@ TEST_P(WallRefusalTest, RefusesATileCountOutsideOneToThirtyTwo) {
     open();
     type(4, GetParam());
     press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "The number of tiles must be between 1 and 32");
-    EXPECT_EQ(boxes()[0].owner, dialog());
-    EXPECT_EQ(boxes()[0].style, UINT(MB_ICONHAND));
+    expect_refusal("The number of tiles must be between 1 and 32");
     EXPECT_EQ(GetFocus(), control(4));
     press(IDCANCEL);
     EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);

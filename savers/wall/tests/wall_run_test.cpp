@@ -145,18 +145,4 @@ TEST_F(WallRunTest, AboutAThirdOfTheStepsErase) {
     EXPECT_LT(black, 2000u * 35 / 100);
 }
 
-TEST_F(WallRunTest, TheSameSeedGivesTheSamePicture) {
-    use_screen(320, 200);
-    SaverRunRecord first = grow(300, 31337);
-    SaverRunRecord again = grow(300, 31337);
-    SaverRunRecord other = grow(300, 31338);
-    EXPECT_TRUE(first.frame.pixels == again.frame.pixels);
-    EXPECT_FALSE(first.frame.pixels == other.frame.pixels);
-}
-
-TEST_F(WallRunTest, ReleasesEverythingItsRunMade) {
-    use_screen(320, 200);
-    velora_host::testing::expect_no_leaks(grow(50).leaks);
-}
-
 }  // namespace
