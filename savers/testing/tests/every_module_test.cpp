@@ -32,6 +32,7 @@ const ModuleRow every_module[] = {
     {"WORMS.SAV", "Can of Worms", Group::Libmain, "Worms On"},
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
     {"LIFE.SAV", "Life Saver (no pun intended)", Group::Libmain, "Life On"},
+    {"SHUFFLER.SAV", "Shuffler", Group::Libmain, "Shuffler On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
