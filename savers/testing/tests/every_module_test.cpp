@@ -33,6 +33,7 @@ const ModuleRow every_module[] = {
     {"SKY.SAV", "Sky in the Night", Group::Libmain, "Sky On"},
     {"LIFE.SAV", "Life Saver (no pun intended)", Group::Libmain, "Life On"},
     {"SHUFFLER.SAV", "Shuffler", Group::Libmain, "Shuffler On"},
+    {"SOLIDS.SAV", "Solids", Group::Libmain, "Solids On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
