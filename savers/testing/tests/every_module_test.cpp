@@ -34,6 +34,7 @@ const ModuleRow every_module[] = {
     {"LIFE.SAV", "Life Saver (no pun intended)", Group::Libmain, "Life On"},
     {"SHUFFLER.SAV", "Shuffler", Group::Libmain, "Shuffler On"},
     {"SOLIDS.SAV", "Solids", Group::Libmain, "Solids On"},
+    {"RAIDERS.SAV", "Raiders", Group::Libmain, "Raiders On", {"SHOT"}},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
