@@ -8,6 +8,7 @@
 #include "kernel/core/session.h"
 #include "kernel/dos/dos_machine.h"
 #include "kernel/dos/file_search.h"
+#include "kernel/memory/local_heap.h"
 #include "kernel/modules/command_line.h"
 
 namespace platform {
@@ -161,8 +162,14 @@ HINSTANCE ModuleRegistry::load_library(std::string_view name) {
     const MODULEDEFINITION& definition = loaded->image->definition();
     if (definition.libmain) {
         char no_command_line[1] = "";
-        if (definition.libmain(loaded->instance, loaded->instance.value(), definition.heap_size,
-                               no_command_line) == 0) {
+        int initialised;
+        {
+            LibraryDataSegment segment(session_.service<LocalHeap>(), loaded->instance.value());
+            initialised = definition.libmain(loaded->instance, loaded->instance.value(),
+                                             definition.heap_size, no_command_line);
+        }
+        if (initialised == 0) {
+            session_.service<LocalHeap>().library_unloaded(loaded->instance.value());
             session_.handles().release(loaded->instance.value());
             return HINSTANCE(static_cast<uint16_t>(LoadError::InitialisationFailed));
         }
@@ -179,11 +186,19 @@ void ModuleRegistry::free_library(HINSTANCE library) {
     if (!loaded || loaded->kind != MODULE_LIBRARY || loaded->usage <= 0 || --loaded->usage > 0) {
         return;
     }
-    if (auto wep = reinterpret_cast<WEPPROC>(loaded->image->export_by_name("WEP"))) {
-        wep(WEP_FREE_DLL);
-    }
+    exit_library(*loaded, WEP_FREE_DLL);
     session_.handles().release(library.value());
     std::erase_if(loaded_, [loaded](const auto& entry) { return entry.get() == loaded; });
+}
+
+// The exit routine runs in the library's data segment; what it leaves there goes with it.
+void ModuleRegistry::exit_library(const Loaded& library, int exit_kind) {
+    LocalHeap& heap = session_.service<LocalHeap>();
+    if (auto wep = reinterpret_cast<WEPPROC>(library.image->export_by_name("WEP"))) {
+        LibraryDataSegment segment(heap, library.instance.value());
+        wep(exit_kind);
+    }
+    heap.library_unloaded(library.instance.value());
 }
 
 // Newest first. An exit routine may itself load or free libraries, so each library is taken out
@@ -198,9 +213,7 @@ void ModuleRegistry::unload_all_libraries() {
         }
         std::unique_ptr<Loaded> library = std::move(*last);
         loaded_.erase(std::next(last).base());
-        if (auto wep = reinterpret_cast<WEPPROC>(library->image->export_by_name("WEP"))) {
-            wep(WEP_SYSTEM_EXIT);
-        }
+        exit_library(*library, WEP_SYSTEM_EXIT);
         session_.handles().release(library->instance.value());
     }
     loaded_.clear();
@@ -259,9 +272,10 @@ uint16_t ModuleRegistry::exec(std::string_view command_line, uint16_t show) {
         std::optional<LocatedFile> file =
             locate(with_default_extension(command.program, ".EXE"), result);
         if (file && !is_module_file(file->host_path)) {
-            result = foreign_policy_ == ForeignProgramPolicy::Fail     ? foreign_fail_code_
-                     : foreign_policy_ == ForeignProgramPolicy::LogOnly ? 33
-                                                                        : start_recorder(*file, command.tail);
+            result = foreign_policy_ == ForeignProgramPolicy::Fail ? foreign_fail_code_
+                     : foreign_policy_ == ForeignProgramPolicy::LogOnly
+                         ? 33
+                         : start_recorder(*file, command.tail);
         } else if (file) {
             result = start_program({*file, command.tail, show, {}});
         }
