@@ -1,7 +1,7 @@
-// WALL, SPACE, FLASH, SPHERES, sky, shuffler, Solids and RAIDERS on the default 640×480 256-colour
-// screen, headless: each module's SAVERDRAW for 10 s of virtual time, the clock moving 1 ms at
-// every continue call as in `velora saver NAME --png`, so 10,000 calls a run. Reported: the time
-// per continue call
+// WALL, SPACE, FLASH, SPHERES, sky, shuffler, Solids, RAIDERS and maze on the default 640×480
+// 256-colour screen, headless: each module's SAVERDRAW for 10 s of virtual time, the clock moving 1
+// ms at every continue call as in `velora saver NAME --png`, so 10,000 calls a run. Reported: the
+// time per continue call
 // ("per_call", in seconds) and what that is of one core when the host calls once a millisecond
 // ("core_share_at_1ms"; the goal is at most 0.1).
 #include <benchmark/benchmark.h>
@@ -75,6 +75,7 @@ BENCHMARK_CAPTURE(TenVirtualSeconds, Solids, std::string("SOLIDS.SAV"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TenVirtualSeconds, Raiders, std::string("RAIDERS.SAV"))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TenVirtualSeconds, Maze, std::string("MAZE.SAV"))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

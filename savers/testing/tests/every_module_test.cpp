@@ -35,6 +35,7 @@ const ModuleRow every_module[] = {
     {"SHUFFLER.SAV", "Shuffler", Group::Libmain, "Shuffler On"},
     {"SOLIDS.SAV", "Solids", Group::Libmain, "Solids On"},
     {"RAIDERS.SAV", "Raiders", Group::Libmain, "Raiders On", {"SHOT"}},
+    {"MAZE.SAV", "Maze", Group::Libmain, "Maze On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
