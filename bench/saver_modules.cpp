@@ -20,9 +20,15 @@ constexpr uint32_t calls_per_run = 10'000;
 platform::SessionClock* run_clock = nullptr;
 uint32_t calls_left = 0;
 
+// Stop stays stop: a module may ask once more after it (maze and RAIDERS check again at the top
+// of their outer loop).
 BOOL one_millisecond_a_call() {
     run_clock->advance(1);
-    return calls_left-- > 0 ? TRUE : FALSE;
+    if (calls_left == 0) {
+        return FALSE;
+    }
+    --calls_left;
+    return TRUE;
 }
 
 platform::SessionConfig package_session(const platform::testing::TempFolder& folder) {
@@ -61,9 +67,10 @@ void TenVirtualSeconds(benchmark::State& state, const std::string& file) {
 }
 
 // Each module's file; FADE ends its run by itself, TICKTOCK and WORMS have benchmarks of their own.
-constexpr const char* MODULES[] = {"WALL.SAV",   "SPACE.SAV", "FLASH.SAV", "SPHERES.SAV",
-                                   "SKY.SAV",    "FLEX.SAV",  "FIRE.SAV",  "AQUARIUM.SAV",
-                                   "FOREST.SAV", "TRAILS.SAV"};
+constexpr const char* MODULES[] = {"WALL.SAV",    "SPACE.SAV",  "FLASH.SAV",    "SPHERES.SAV",
+                                   "SKY.SAV",     "FLEX.SAV",   "FIRE.SAV",     "AQUARIUM.SAV",
+                                   "FOREST.SAV",  "TRAILS.SAV", "SHUFFLER.SAV", "SOLIDS.SAV",
+                                   "RAIDERS.SAV", "MAZE.SAV",   "LIFE.SAV"};
 
 }  // namespace
 

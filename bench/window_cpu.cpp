@@ -109,8 +109,9 @@ int main(int argc, char** argv) {
     Register("TickTock", {"saver", "ticktock"});
     Register("Worms", {"saver", "worms"});
     // Every other module at the host's pace on the 640x480 screen (goal: under 10 % each).
-    for (const char* module : {"wall", "space", "flash", "spheres", "sky", "flex", "fire",
-                               "aquarium", "forest", "trails"}) {
+    for (const char* module :
+         {"wall", "space", "flash", "spheres", "sky", "flex", "fire", "aquarium", "forest",
+          "trails", "shuffler", "solids", "raiders", "maze", "life"}) {
         Register((std::string("Saver/") + module).c_str(), {"saver", module});
     }
     benchmark::Initialize(&argc, argv);

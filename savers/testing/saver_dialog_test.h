@@ -221,6 +221,8 @@ class SaverDialogTest : public SaverHostTest {
 
     // Runs in the host's task once the dialog has ended, with the module still loaded.
     std::function<void(const SaverLibrary&)> after_dialog;
+    // Runs in the host's task once the module is loaded, before its dialog opens.
+    std::function<void(const SaverLibrary&)> before_dialog;
 
     std::string win_ini() {
         std::ifstream in(platform::windows_directory_host(config()) / "WIN.INI", std::ios::binary);
@@ -244,6 +246,9 @@ class SaverDialogTest : public SaverHostTest {
                                   HINSTANCE(), nullptr);
         std::optional<SaverLibrary> library = SaverLibrary::load(dos_path, run_.error);
         if (library) {
+            if (before_dialog) {
+                before_dialog(*library);
+            }
             run_.enabled_before = library->describe().enabled;
             run_.end = run_saver_dialog(*library, owner, run_.error);
             run_.enabled_after = library->describe().enabled;

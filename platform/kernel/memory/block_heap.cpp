@@ -37,7 +37,7 @@ BlockHeap::~BlockHeap() {
 
 BlockHeap::Block* BlockHeap::find(uint16_t handle) const {
     Block* block = session_.handles().find_as<Block>(handle, flavor_.type);
-    if (block && flavor_.owner_only && block->owner != current_task_id()) {
+    if (block && flavor_.owner_only && block->library == 0 && block->owner != current_task_id()) {
         return nullptr;
     }
     return block;
@@ -58,7 +58,8 @@ uint16_t BlockHeap::allocate(UINT flags, DWORD size) {
         return 0;
     }
     block->handle = handle;
-    block->owner = current_task_id();
+    block->library = libraries_.empty() ? 0 : libraries_.back();
+    block->owner = block->library ? 0 : current_task_id();
     block->flags = flags;
     block->size = size;
     block->capacity = size;
@@ -191,7 +192,7 @@ std::optional<BlockSpan> BlockHeap::block_containing(const void* address) const 
 }
 
 BlockInfo BlockHeap::info_of(const Block& block) {
-    return {block.handle, block.owner, block.size, block.flags, block.locks};
+    return {block.handle, block.owner, block.size, block.flags, block.locks, block.library};
 }
 
 std::vector<BlockInfo> BlockHeap::blocks() const {
@@ -215,6 +216,19 @@ void BlockHeap::task_ended(TaskId task, std::vector<Leak>& leaks) {
     for (const auto& [handle, block] : blocks_) {
         if (block->owner == task) {
             leaks.push_back({std::string(flavor_.kind), describe(info_of(*block))});
+            owned.push_back(handle);
+        }
+    }
+    for (uint16_t handle : owned) {
+        release(handle);
+    }
+}
+
+void BlockHeap::library_unloaded(uint16_t instance) {
+    std::vector<uint16_t> owned;
+    for (const auto& [handle, block] : blocks_) {
+        if (block->library == instance) {
+            library_leaks_.push_back({std::string(flavor_.kind), describe(info_of(*block))});
             owned.push_back(handle);
         }
     }

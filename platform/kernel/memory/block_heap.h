@@ -1,9 +1,11 @@
 // A heap of handle-named memory blocks, the machinery behind the global and the local heap.
 //
 // Each block belongs to the task that allocated it (0: the system, never reported) and is freed,
-// and listed in the leak report, when that task ends. A moveable block counts its locks; a block
-// moves only when it is resized, so code that keeps a pointer past its unlock and a resize reads
-// freed memory (which the sanitizer build catches).
+// and listed in the leak report, when that task ends; a block allocated while a library's code
+// runs in its data segment (its initialisation or exit routine) belongs to the library instead,
+// outlives the task that loaded it and is freed when the library is unloaded. A moveable block
+// counts its locks; a block moves only when it is resized, so code that keeps a pointer past its
+// unlock and a resize reads freed memory (which the sanitizer build catches).
 #pragma once
 
 #include <cstddef>
@@ -41,6 +43,7 @@ struct BlockInfo {
     DWORD size = 0;
     UINT flags = 0;  // as allocated
     unsigned lock_count = 0;
+    uint16_t library = 0;  // the owning library's instance, or 0
 };
 
 struct BlockSpan {
@@ -78,6 +81,14 @@ class BlockHeap : public TaskObserver {
     // The block holding the address and its bytes, so a reader can stay within them.
     std::optional<BlockSpan> block_containing(const void* address) const;
 
+    // While a library's code runs in its own data segment (nested libraries stack), new blocks
+    // belong to it; any task reaches them, since only the library's code knows their handles.
+    void enter_library(uint16_t instance) { libraries_.push_back(instance); }
+    void leave_library() { libraries_.pop_back(); }
+    // The library is gone: the blocks it still owned are freed and listed as its leaks.
+    void library_unloaded(uint16_t instance);
+    const std::vector<Leak>& library_leaks() const { return library_leaks_; }
+
     // ---- Controls and observation for tests ----
     void set_max_block_size(DWORD size) { flavor_.max_block_size = size; }
     DWORD max_block_size() const { return flavor_.max_block_size; }
@@ -101,6 +112,7 @@ class BlockHeap : public TaskObserver {
         DWORD size = 0;
         DWORD capacity = 0;
         unsigned locks = 0;
+        uint16_t library = 0;
         std::unique_ptr<std::byte[]> storage;
     };
 
@@ -119,6 +131,8 @@ class BlockHeap : public TaskObserver {
     LockFaults lock_faults_;
     bool strict_sharing_ = false;
     std::vector<SharingViolation> violations_;
+    std::vector<uint16_t> libraries_;
+    std::vector<Leak> library_leaks_;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "kernel/core/session.h"
 #include "kernel/dos/dos_machine.h"
 #include "kernel/dos/file_search.h"
+#include "kernel/memory/local_heap.h"
 #include "kernel/modules/command_line.h"
 
 namespace platform {
@@ -164,8 +165,14 @@ HINSTANCE ModuleRegistry::load_library(std::string_view name) {
         auto overridden = heap_size_overrides_.find(loaded->module_name);
         WORD heap_size =
             overridden == heap_size_overrides_.end() ? definition.heap_size : overridden->second;
-        if (definition.libmain(loaded->instance, loaded->instance.value(), heap_size,
-                               no_command_line) == 0) {
+        int initialised;
+        {
+            LibraryDataSegment segment(session_.service<LocalHeap>(), loaded->instance.value());
+            initialised = definition.libmain(loaded->instance, loaded->instance.value(), heap_size,
+                                             no_command_line);
+        }
+        if (initialised == 0) {
+            session_.service<LocalHeap>().library_unloaded(loaded->instance.value());
             session_.handles().release(loaded->instance.value());
             return HINSTANCE(static_cast<uint16_t>(LoadError::InitialisationFailed));
         }
@@ -182,11 +189,19 @@ void ModuleRegistry::free_library(HINSTANCE library) {
     if (!loaded || loaded->kind != MODULE_LIBRARY || loaded->usage <= 0 || --loaded->usage > 0) {
         return;
     }
-    if (auto wep = reinterpret_cast<WEPPROC>(loaded->image->export_by_name("WEP"))) {
-        wep(WEP_FREE_DLL);
-    }
+    exit_library(*loaded, WEP_FREE_DLL);
     session_.handles().release(library.value());
     std::erase_if(loaded_, [loaded](const auto& entry) { return entry.get() == loaded; });
+}
+
+// The exit routine runs in the library's data segment; what it leaves there goes with it.
+void ModuleRegistry::exit_library(const Loaded& library, int exit_kind) {
+    LocalHeap& heap = session_.service<LocalHeap>();
+    if (auto wep = reinterpret_cast<WEPPROC>(library.image->export_by_name("WEP"))) {
+        LibraryDataSegment segment(heap, library.instance.value());
+        wep(exit_kind);
+    }
+    heap.library_unloaded(library.instance.value());
 }
 
 // Newest first. An exit routine may itself load or free libraries, so each library is taken out
@@ -201,9 +216,7 @@ void ModuleRegistry::unload_all_libraries() {
         }
         std::unique_ptr<Loaded> library = std::move(*last);
         loaded_.erase(std::next(last).base());
-        if (auto wep = reinterpret_cast<WEPPROC>(library->image->export_by_name("WEP"))) {
-            wep(WEP_SYSTEM_EXIT);
-        }
+        exit_library(*library, WEP_SYSTEM_EXIT);
         session_.handles().release(library->instance.value());
     }
     loaded_.clear();

@@ -107,6 +107,7 @@ class ModuleRegistry : public TaskObserver {
     Loaded* find(HINSTANCE module) const;
     HINSTANCE previous_instance_of(const std::string& module_name) const;
     std::unique_ptr<Loaded> load(const LocatedFile& file, WORD kind, uint16_t& error);
+    void exit_library(const Loaded& library, int exit_kind);
     void unload_all_libraries();
     void release_retired();
 

@@ -40,6 +40,11 @@ const ModuleRow every_module[] = {
     // Its eyes open after a random wait of up to 100 steps of 50 calls each.
     {"FOREST.SAV", "Wild Forest (wf)", Group::Libmain, "Forest On", {}, false, 5000},
     {"TRAILS.SAV", "Trails", Group::Libmain, "Trails On", {}, true},
+    {"LIFE.SAV", "Life Saver (no pun intended)", Group::Libmain, "Life On"},
+    {"SHUFFLER.SAV", "Shuffler", Group::Libmain, "Shuffler On"},
+    {"SOLIDS.SAV", "Solids", Group::Libmain, "Solids On"},
+    {"RAIDERS.SAV", "Raiders", Group::Libmain, "Raiders On", {"SHOT"}},
+    {"MAZE.SAV", "Maze", Group::Libmain, "Maze On"},
 };
 
 class EveryModuleTest : public velora_host::testing::SaverHostTest,
