@@ -2,50 +2,31 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
-
-class AquariumDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    void open() {
-        open_dialog("AQUARIUM.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
-};
-
-class AquariumLayoutTest : public AquariumDialogTest,
-                           public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(AquariumLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
+using AquariumDialogTest = SaverModuleDialogTest<"AQUARIUM.SAV">;
 
 INSTANTIATE_TEST_SUITE_P(
-    Template, AquariumLayoutTest,
-    ::testing::Values(SaverControl{256, "static", "Aquarium Screen Saver", 10, 10, 77, 10,
-                                   SS_CENTER},
-                      SaverControl{257, "static", "Velora's add-ons", 10, 20, 77, 10, SS_CENTER},
-                      SaverControl{258, "static", "Number of fish", 11, 40, 52, 10, SS_LEFT},
-                      SaverControl{4, "edit", "3", 67, 38, 19, 12, 0},
-                      SaverControl{259, "static", "Minimum speed", 11, 54, 55, 10, SS_LEFT},
-                      SaverControl{5, "edit", "1", 67, 52, 19, 12, 0},
-                      SaverControl{260, "static", "Maximum speed", 11, 68, 56, 10, SS_LEFT},
-                      SaverControl{6, "edit", "3", 67, 66, 19, 12, 0},
-                      SaverControl{261, "BorShade", "", 5, 5, 87, 92, 1},
-                      SaverControl{3, "BorCheck", "Enabled", 26, 82, 39, 10, BS_AUTOCHECKBOX},
-                      SaverControl{1, "BorBtn", "&OK", 9, 112, 32, 20, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "BorBtn", "&Cancel", 56, 112, 32, 20, BS_PUSHBUTTON},
-                      SaverControl{262, "BorShade", "", -1, 105, 100, 2, 2}));
+    Aquarium, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "AQUARIUM.SAV",
+        {SaverControl{256, "static", "Aquarium Screen Saver", 10, 10, 77, 10, SS_CENTER},
+         SaverControl{257, "static", "Velora's add-ons", 10, 20, 77, 10, SS_CENTER},
+         SaverControl{258, "static", "Number of fish", 11, 40, 52, 10, SS_LEFT},
+         SaverControl{4, "edit", "3", 67, 38, 19, 12, 0},
+         SaverControl{259, "static", "Minimum speed", 11, 54, 55, 10, SS_LEFT},
+         SaverControl{5, "edit", "1", 67, 52, 19, 12, 0},
+         SaverControl{260, "static", "Maximum speed", 11, 68, 56, 10, SS_LEFT},
+         SaverControl{6, "edit", "3", 67, 66, 19, 12, 0},
+         SaverControl{261, "BorShade", "", 5, 5, 87, 92, 1},
+         SaverControl{3, "BorCheck", "Enabled", 26, 82, 39, 10, BS_AUTOCHECKBOX},
+         SaverControl{1, "BorBtn", "&OK", 9, 112, 32, 20, BS_DEFPUSHBUTTON},
+         SaverControl{2, "BorBtn", "&Cancel", 56, 112, 32, 20, BS_PUSHBUTTON},
+         SaverControl{262, "BorShade", "", -1, 105, 100, 2, 2}})));
 
-TEST_F(AquariumDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
-    open();
-    expect_borland_dialog(97, 137);
-    press(IDCANCEL);
-}
+INSTANTIATE_TEST_SUITE_P(Aquarium, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"AQUARIUM.SAV", 97, 137}));
 
 struct SpeedCase {
     const char* typed_minimum;
@@ -95,15 +76,7 @@ TEST_P(AquariumRefusalTest, RefusesTheFirstValueOutOfRange) {
     type(4, c.population);
     type(5, c.minimum);
     type(6, c.maximum);
-    press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, c.message);
-    EXPECT_EQ(boxes()[0].owner, dialog());
-    EXPECT_EQ(boxes()[0].style, UINT(MB_ICONHAND));
-    EXPECT_EQ(GetFocus(), control(c.field));
-    press(IDCANCEL);
-    EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);
-    EXPECT_TRUE(saver_lines().empty());
+    expect_ok_refused(c.field, c.message);
 }
 
 constexpr const char* fish_message = "The number of fish must be between 1 and 25";
@@ -119,3 +92,4 @@ INSTANTIATE_TEST_SUITE_P(Values, AquariumRefusalTest,
                                            RefusalCase{"3", "1", "40000", 6, speed_message}));
 
 }  // namespace
+}  // namespace velora_host::testing
