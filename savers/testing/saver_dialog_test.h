@@ -189,15 +189,6 @@ class SaverDialogTest : public SaverHostTest {
         EXPECT_EQ(client.bottom, expected.bottom);
     }
 
-    // The dialog of the template's size with every control of the table, as expect_control
-    // checks each.
-    void expect_template(int16_t cx, int16_t cy, std::initializer_list<SaverControl> controls) {
-        expect_borland_dialog(cx, cy);
-        for (const SaverControl& c : controls) {
-            expect_control(c);
-        }
-    }
-
     // One message box, owned by the dialog, saying `message` with `style`; the dialog is still
     // open.
     void expect_refusal(const char* message, UINT style = MB_ICONHAND) {
