@@ -346,4 +346,44 @@ class SaverFrameTest : public SaverDialogTest,
     SaverFrameTest() : SaverDialogTest(GetParam().module) {}
 };
 
+// One OK the dialog refuses: the texts typed into the fields, the field refused and its message.
+struct SaverRefusal {
+    std::vector<const char*> typed;
+    int field;
+    const char* message;
+};
+
+// A row of the kit's refusal test: the module, its fields in the order the texts are typed, and
+// the refusal.
+struct SaverRefusalCase {
+    const char* module;
+    std::vector<int> fields;
+    SaverRefusal refusal;
+};
+
+inline std::vector<SaverRefusalCase> refusals_of(const char* module,
+                                                 std::initializer_list<int> fields,
+                                                 std::initializer_list<SaverRefusal> refusals) {
+    std::vector<SaverRefusalCase> rows;
+    for (const SaverRefusal& r : refusals) {
+        rows.push_back({module, fields, r});
+    }
+    return rows;
+}
+
+inline void PrintTo(const SaverRefusalCase& c, std::ostream* out) {
+    *out << c.module;
+    for (const char* text : c.refusal.typed) {
+        *out << " \"" << text << "\"";
+    }
+}
+
+// The kit's refusal test for a dialog whose refusal box is a stop box owned by the dialog
+// (expect_ok_refused): a module instantiates it with refusals_of(its file, its fields, its rows).
+class SaverRefusalTest : public SaverDialogTest,
+                         public ::testing::WithParamInterface<SaverRefusalCase> {
+  protected:
+    SaverRefusalTest() : SaverDialogTest(GetParam().module) {}
+};
+
 }  // namespace velora_host::testing

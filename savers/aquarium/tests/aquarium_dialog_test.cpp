@@ -58,38 +58,20 @@ INSTANTIATE_TEST_SUITE_P(Speeds, AquariumSpeedTest,
                                            SpeedCase{"10", "1", "1", "10"},
                                            SpeedCase{"4", "4", "4", "4"}));
 
-struct RefusalCase {
-    const char* population;
-    const char* minimum;
-    const char* maximum;
-    int field;
-    const char* message;
-};
-
-class AquariumRefusalTest : public AquariumDialogTest,
-                            public ::testing::WithParamInterface<RefusalCase> {};
-
-// The fields are checked in the order of their ids; 40000 is below every bound as a signed value.
-TEST_P(AquariumRefusalTest, RefusesTheFirstValueOutOfRange) {
-    const RefusalCase& c = GetParam();
-    open();
-    type(4, c.population);
-    type(5, c.minimum);
-    type(6, c.maximum);
-    expect_ok_refused(c.field, c.message);
-}
-
 constexpr const char* fish_message = "The number of fish must be between 1 and 25";
 constexpr const char* speed_message = "The speed of the fish must be between 1 and 10";
 
-INSTANTIATE_TEST_SUITE_P(Values, AquariumRefusalTest,
-                         ::testing::Values(RefusalCase{"0", "0", "11", 4, fish_message},
-                                           RefusalCase{"26", "1", "3", 4, fish_message},
-                                           RefusalCase{"40000", "1", "3", 4, fish_message},
-                                           RefusalCase{"3", "0", "11", 5, speed_message},
-                                           RefusalCase{"3", "11", "3", 5, speed_message},
-                                           RefusalCase{"3", "1", "11", 6, speed_message},
-                                           RefusalCase{"3", "1", "40000", 6, speed_message}));
+// The fields are checked in the order of their ids; 40000 is below every bound as a signed value.
+INSTANTIATE_TEST_SUITE_P(
+    Aquarium, SaverRefusalTest,
+    ::testing::ValuesIn(refusals_of("AQUARIUM.SAV", {4, 5, 6},
+                                    {{{"0", "0", "11"}, 4, fish_message},
+                                     {{"26", "1", "3"}, 4, fish_message},
+                                     {{"40000", "1", "3"}, 4, fish_message},
+                                     {{"3", "0", "11"}, 5, speed_message},
+                                     {{"3", "11", "3"}, 5, speed_message},
+                                     {{"3", "1", "11"}, 6, speed_message},
+                                     {{"3", "1", "40000"}, 6, speed_message}})));
 
 }  // namespace
 }  // namespace velora_host::testing

@@ -38,15 +38,14 @@ TEST_F(FireDialogTest, OkWritesBothKeys) {
     }
 }
 
-class FireRefusalTest : public FireDialogTest, public ::testing::WithParamInterface<const char*> {};
+constexpr const char* missles_message = "The number of missles must be between 10 and 300";
 
-TEST_P(FireRefusalTest, RefusesACountOutsideTenToThreeHundred) {
-    open();
-    type(4, GetParam());
-    expect_ok_refused(4, "The number of missles must be between 10 and 300");
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, FireRefusalTest, ::testing::Values("9", "301", "40000", "x"));
+INSTANTIATE_TEST_SUITE_P(Fire, SaverRefusalTest,
+                         ::testing::ValuesIn(refusals_of("FIRE.SAV", {4},
+                                                         {{{"9"}, 4, missles_message},
+                                                          {{"301"}, 4, missles_message},
+                                                          {{"40000"}, 4, missles_message},
+                                                          {{"x"}, 4, missles_message}})));
 
 }  // namespace
 }  // namespace velora_host::testing

@@ -36,32 +36,15 @@ TEST_F(FlashDialogTest, OkWritesEveryKey) {
                                                        "Flashlight Speed=20"}));
 }
 
-struct RefusalCase {
-    const char* size;
-    const char* speed;
-    int field;
-    const char* message;
-};
-
-class FlashRefusalTest : public FlashDialogTest,
-                         public ::testing::WithParamInterface<RefusalCase> {};
-
 // The size is checked first; only the first refused field is named.
-TEST_P(FlashRefusalTest, NamesTheFirstRefusedFieldAndSelectsIt) {
-    const RefusalCase& c = GetParam();
-    open();
-    type(4, c.size);
-    type(5, c.speed);
-    expect_ok_refused(c.field, c.message);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Values, FlashRefusalTest,
-    ::testing::Values(
-        RefusalCase{"29", "0", 4, "The size of the spot must be between 30 and 300"},
-        RefusalCase{"40000", "2", 4, "The size of the spot must be between 30 and 300"},
-        RefusalCase{"75", "21", 5, "The speed of the spot must be between 1 and 20"},
-        RefusalCase{"300", "0", 5, "The speed of the spot must be between 1 and 20"}));
+    Flash, SaverRefusalTest,
+    ::testing::ValuesIn(
+        refusals_of("FLASH.SAV", {4, 5},
+                    {{{"29", "0"}, 4, "The size of the spot must be between 30 and 300"},
+                     {{"40000", "2"}, 4, "The size of the spot must be between 30 and 300"},
+                     {{"75", "21"}, 5, "The speed of the spot must be between 1 and 20"},
+                     {{"300", "0"}, 5, "The speed of the spot must be between 1 and 20"}})));
 
 }  // namespace
 }  // namespace velora_host::testing

@@ -46,39 +46,16 @@ TEST_F(FlexDialogTest, OkWritesTheFourKeysInOrder) {
                                                        "Flex Length=200", "Flex Speed=0"}));
 }
 
-struct RefusalCase {
-    const char* length;
-    const char* speed;
-    int field;
-    const char* message;
-};
-
-class FlexRefusalTest : public FlexDialogTest, public ::testing::WithParamInterface<RefusalCase> {};
-
 // The length is checked first; 40000 is below every bound as a signed value.
-TEST_P(FlexRefusalTest, RefusesTheFirstValueOutOfRange) {
-    const RefusalCase& c = GetParam();
-    open();
-    type(4, c.length);
-    type(5, c.speed);
-    press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, c.message);
-    EXPECT_EQ(boxes()[0].owner, dialog());
-    EXPECT_EQ(GetFocus(), control(c.field));
-    press(IDCANCEL);
-    EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);
-    EXPECT_TRUE(saver_lines().empty());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Values, FlexRefusalTest,
-    ::testing::Values(
-        RefusalCase{"0", "101", 4, "The length of the trail must be between 1 and 200"},
-        RefusalCase{"201", "50", 4, "The length of the trail must be between 1 and 200"},
-        RefusalCase{"40000", "50", 4, "The length of the trail must be between 1 and 200"},
-        RefusalCase{"30", "101", 5, "The speed must be between 0 and 100"},
-        RefusalCase{"30", "40000", 5, "The speed must be between 0 and 100"}));
+    Flex, SaverRefusalTest,
+    ::testing::ValuesIn(
+        refusals_of("FLEX.SAV", {4, 5},
+                    {{{"0", "101"}, 4, "The length of the trail must be between 1 and 200"},
+                     {{"201", "50"}, 4, "The length of the trail must be between 1 and 200"},
+                     {{"40000", "50"}, 4, "The length of the trail must be between 1 and 200"},
+                     {{"30", "101"}, 5, "The speed must be between 0 and 100"},
+                     {{"30", "40000"}, 5, "The speed must be between 0 and 100"}})));
 
 }  // namespace
 }  // namespace velora_host::testing

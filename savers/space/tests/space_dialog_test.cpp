@@ -35,17 +35,15 @@ TEST_F(SpaceDialogTest, OkWritesBothKeys) {
     EXPECT_EQ(saver_lines(), (std::vector<std::string>{"Space On=n", "Space Speed=125"}));
 }
 
-class SpaceRefusalTest : public SpaceDialogTest,
-                         public ::testing::WithParamInterface<const char*> {};
+constexpr const char* speed_message = "The speed must be between 15 and 125";
 
 // Below 15, above 125 and above 32767 (below every bound as a signed value) are refused alike.
-TEST_P(SpaceRefusalTest, RefusesASpeedOutsideFifteenToOneHundredTwentyFive) {
-    open();
-    type(4, GetParam());
-    expect_ok_refused(4, "The speed must be between 15 and 125");
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, SpaceRefusalTest, ::testing::Values("14", "126", "40000", "x"));
+INSTANTIATE_TEST_SUITE_P(Space, SaverRefusalTest,
+                         ::testing::ValuesIn(refusals_of("SPACE.SAV", {4},
+                                                         {{{"14"}, 4, speed_message},
+                                                          {{"126"}, 4, speed_message},
+                                                          {{"40000"}, 4, speed_message},
+                                                          {{"x"}, 4, speed_message}})));
 
 }  // namespace
 }  // namespace velora_host::testing

@@ -33,16 +33,15 @@ TEST_F(WallDialogTest, OkWritesBothKeys) {
     EXPECT_EQ(saver_lines(), (std::vector<std::string>{"Wallpaper On=n", "Wallpaper tiles=12"}));
 }
 
-class WallRefusalTest : public WallDialogTest, public ::testing::WithParamInterface<const char*> {};
+constexpr const char* tiles_message = "The number of tiles must be between 1 and 32";
 
 // Below 1, above 32 and above 32767 (below every bound as a signed value) are refused alike.
-TEST_P(WallRefusalTest, RefusesATileCountOutsideOneToThirtyTwo) {
-    open();
-    type(4, GetParam());
-    expect_ok_refused(4, "The number of tiles must be between 1 and 32");
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, WallRefusalTest, ::testing::Values("0", "33", "40000", "x"));
+INSTANTIATE_TEST_SUITE_P(Wall, SaverRefusalTest,
+                         ::testing::ValuesIn(refusals_of("WALL.SAV", {4},
+                                                         {{{"0"}, 4, tiles_message},
+                                                          {{"33"}, 4, tiles_message},
+                                                          {{"40000"}, 4, tiles_message},
+                                                          {{"x"}, 4, tiles_message}})));
 
 }  // namespace
 }  // namespace velora_host::testing
