@@ -7,10 +7,6 @@ namespace {
 
 class TrailsDialogTest : public SaverModuleDialogTest<"TRAILS.SAV"> {
   protected:
-    void set(const char* key, const char* value) {
-        session();
-        ASSERT_TRUE(WriteProfileString("Idle Visions", key, value));
-    }
     bool fixed_enabled() const {
         return !(GetWindowLong(control(22), GWL_STYLE) & WS_DISABLED) &&
                IsWindowEnabled(control(22));

@@ -24,11 +24,6 @@ namespace {
 // WORMS.SAV's settings dialog as the host runs it, with a scripted user at the keyboard.
 class WormsDialogTest : public SaverModuleDialogTest<"WORMS.SAV"> {
   protected:
-    void set(const char* key, const char* value) {
-        session();
-        ASSERT_TRUE(WriteProfileString("Idle Visions", key, value));
-    }
-
     // Loads the module (it reads WIN.INI now) and runs the session until its dialog is up.
     HWND open() {
         SaverDialogTest::open();
