@@ -5,14 +5,19 @@
 // kept for the test.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/core/windows_directory.h"
 #include "savers/testing/saver_host_test.h"
@@ -108,6 +113,16 @@ class SaverDialogTest : public SaverHostTest {
         user_->run();
     }
 
+    // Ends the dialog as the user would: Cancel, or Escape where the template has no Cancel
+    // button.
+    void close() {
+        if (control(IDCANCEL)) {
+            press(IDCANCEL);
+        } else {
+            press_key(VK_ESCAPE);
+        }
+    }
+
     // A key the user presses while the dialog is up.
     void press_key(int virtual_key) {
         user_->press(virtual_key);
@@ -174,15 +189,6 @@ class SaverDialogTest : public SaverHostTest {
         EXPECT_EQ(client.bottom, expected.bottom);
     }
 
-    // The dialog of the template's size with every control of the table, as expect_control
-    // checks each.
-    void expect_template(int16_t cx, int16_t cy, std::initializer_list<SaverControl> controls) {
-        expect_borland_dialog(cx, cy);
-        for (const SaverControl& c : controls) {
-            expect_control(c);
-        }
-    }
-
     // One message box, owned by the dialog, saying `message` with `style`; the dialog is still
     // open.
     void expect_refusal(const char* message, UINT style = MB_ICONHAND) {
@@ -192,6 +198,17 @@ class SaverDialogTest : public SaverHostTest {
         EXPECT_EQ(boxes()[0].style, style);
         EXPECT_TRUE(IsWindow(dialog_)) << "the dialog stays open";
         EXPECT_FALSE(run_.end.has_value());
+    }
+
+    // OK is refused: one box owned by the dialog says `message`, and the focus is on `field`;
+    // Cancel then ends the dialog and nothing is written.
+    void expect_ok_refused(int field, const char* message) {
+        press(IDOK);
+        expect_refusal(message);
+        EXPECT_EQ(GetFocus(), control(field));
+        press(IDCANCEL);
+        EXPECT_EQ(run_.end, SaverDialogEnd::Cancelled);
+        EXPECT_TRUE(saver_lines().empty());
     }
 
     const SaverDialogRun& run() const { return run_; }
@@ -266,6 +283,107 @@ class SaverDialogTest : public SaverHostTest {
     SaverDialogRun run_;
     platform::TaskId task_ = 0;
     HWND dialog_;
+};
+
+// A module's file as a template argument: SaverModuleDialogTest<"WALL.SAV">.
+template <size_t N>
+struct SaverModuleFile {
+    constexpr SaverModuleFile(const char (&file)[N]) { std::copy_n(file, N, name); }
+    char name[N];
+};
+
+// The fixture of a module's dialog tests: open() shows that module's dialog.
+template <SaverModuleFile file>
+class SaverModuleDialogTest : public SaverDialogTest {
+  protected:
+    SaverModuleDialogTest() : SaverDialogTest(file.name) {}
+};
+
+// One control of a module's template: a row of the kit's layout test.
+struct SaverLayoutCase {
+    const char* module;
+    SaverControl control;
+};
+
+// The rows of the layout test for `module`'s template, one a control.
+inline std::vector<SaverLayoutCase> controls_of(const char* module,
+                                                std::initializer_list<SaverControl> controls) {
+    std::vector<SaverLayoutCase> rows;
+    for (const SaverControl& c : controls) {
+        rows.push_back({module, c});
+    }
+    return rows;
+}
+
+inline void PrintTo(const SaverLayoutCase& c, std::ostream* out) {
+    *out << c.module << " control " << c.control.id;
+}
+
+// A module's dialog frame: the template's size in dialog units.
+struct SaverFrameCase {
+    const char* module;
+    int16_t cx, cy;
+};
+
+inline void PrintTo(const SaverFrameCase& c, std::ostream* out) {
+    *out << c.module << " " << c.cx << "x" << c.cy;
+}
+
+// The kit's layout test (saver_dialog_layout_test.cpp): each module instantiates it with its
+// module file and its table of controls,
+//   INSTANTIATE_TEST_SUITE_P(Wall, SaverLayoutTest,
+//                            ::testing::ValuesIn(controls_of("WALL.SAV", {...})));
+class SaverLayoutTest : public SaverDialogTest,
+                        public ::testing::WithParamInterface<SaverLayoutCase> {
+  protected:
+    SaverLayoutTest() : SaverDialogTest(GetParam().module) {}
+};
+
+// The kit's frame test: a module of a Borland dialog instantiates it with its template's size.
+class SaverFrameTest : public SaverDialogTest,
+                       public ::testing::WithParamInterface<SaverFrameCase> {
+  protected:
+    SaverFrameTest() : SaverDialogTest(GetParam().module) {}
+};
+
+// One OK the dialog refuses: the texts typed into the fields, the field refused and its message.
+struct SaverRefusal {
+    std::vector<const char*> typed;
+    int field;
+    const char* message;
+};
+
+// A row of the kit's refusal test: the module, its fields in the order the texts are typed, and
+// the refusal.
+struct SaverRefusalCase {
+    const char* module;
+    std::vector<int> fields;
+    SaverRefusal refusal;
+};
+
+inline std::vector<SaverRefusalCase> refusals_of(const char* module,
+                                                 std::initializer_list<int> fields,
+                                                 std::initializer_list<SaverRefusal> refusals) {
+    std::vector<SaverRefusalCase> rows;
+    for (const SaverRefusal& r : refusals) {
+        rows.push_back({module, fields, r});
+    }
+    return rows;
+}
+
+inline void PrintTo(const SaverRefusalCase& c, std::ostream* out) {
+    *out << c.module;
+    for (const char* text : c.refusal.typed) {
+        *out << " \"" << text << "\"";
+    }
+}
+
+// The kit's refusal test for a dialog whose refusal box is a stop box owned by the dialog
+// (expect_ok_refused): a module instantiates it with refusals_of(its file, its fields, its rows).
+class SaverRefusalTest : public SaverDialogTest,
+                         public ::testing::WithParamInterface<SaverRefusalCase> {
+  protected:
+    SaverRefusalTest() : SaverDialogTest(GetParam().module) {}
 };
 
 }  // namespace velora_host::testing

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "testing/session_fixture.h"
 #include "win16.h"
 
@@ -23,6 +25,11 @@ class SaverHostTest : public platform::testing::SessionTest {
     }
     void put_file(const std::string& name, const std::string& bytes) {
         std::ofstream(drive_c() / name, std::ios::binary) << bytes;
+    }
+    // A key of the modules' section of WIN.INI, written before the module is loaded.
+    void set(const char* key, const char* value) {
+        session();
+        ASSERT_TRUE(WriteProfileString("Idle Visions", key, value));
     }
 
     // Runs `work` as the task VELORA.EXE until it returns; what the task still owned then.

@@ -20,11 +20,6 @@ void SaverRunTest::use_screen(const platform::gdi::DisplayConfig& display) {
     ASSERT_TRUE(session().service<platform::gdi::DisplaySetup>().configure(display));
 }
 
-void SaverRunTest::set(const char* key, const char* value) {
-    session();
-    ASSERT_TRUE(WriteProfileString("Idle Visions", key, value));
-}
-
 platform::gdi::DrawingJournal& SaverRunTest::journal() {
     return platform::Session::current().service<platform::gdi::DrawingJournal>();
 }

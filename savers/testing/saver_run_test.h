@@ -59,8 +59,6 @@ class SaverRunTest : public SaverHostTest {
         use_screen({.format = format, .width = width, .height = height});
     }
     void use_screen(const platform::gdi::DisplayConfig& display);
-    // A key of the module's section, written before the run loads the module.
-    void set(const char* key, const char* value);
 
     // Loads the module (it reads WIN.INI then), runs it once and unloads it.
     SaverRunRecord run_module(const SaverRunRequest& request);

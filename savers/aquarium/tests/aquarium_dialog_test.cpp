@@ -2,50 +2,31 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
-
-class AquariumDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    void open() {
-        open_dialog("AQUARIUM.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
-};
-
-class AquariumLayoutTest : public AquariumDialogTest,
-                           public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(AquariumLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
+using AquariumDialogTest = SaverModuleDialogTest<"AQUARIUM.SAV">;
 
 INSTANTIATE_TEST_SUITE_P(
-    Template, AquariumLayoutTest,
-    ::testing::Values(SaverControl{256, "static", "Aquarium Screen Saver", 10, 10, 77, 10,
-                                   SS_CENTER},
-                      SaverControl{257, "static", "Velora's add-ons", 10, 20, 77, 10, SS_CENTER},
-                      SaverControl{258, "static", "Number of fish", 11, 40, 52, 10, SS_LEFT},
-                      SaverControl{4, "edit", "3", 67, 38, 19, 12, 0},
-                      SaverControl{259, "static", "Minimum speed", 11, 54, 55, 10, SS_LEFT},
-                      SaverControl{5, "edit", "1", 67, 52, 19, 12, 0},
-                      SaverControl{260, "static", "Maximum speed", 11, 68, 56, 10, SS_LEFT},
-                      SaverControl{6, "edit", "3", 67, 66, 19, 12, 0},
-                      SaverControl{261, "BorShade", "", 5, 5, 87, 92, 1},
-                      SaverControl{3, "BorCheck", "Enabled", 26, 82, 39, 10, BS_AUTOCHECKBOX},
-                      SaverControl{1, "BorBtn", "&OK", 9, 112, 32, 20, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "BorBtn", "&Cancel", 56, 112, 32, 20, BS_PUSHBUTTON},
-                      SaverControl{262, "BorShade", "", -1, 105, 100, 2, 2}));
+    Aquarium, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "AQUARIUM.SAV",
+        {SaverControl{256, "static", "Aquarium Screen Saver", 10, 10, 77, 10, SS_CENTER},
+         SaverControl{257, "static", "Velora's add-ons", 10, 20, 77, 10, SS_CENTER},
+         SaverControl{258, "static", "Number of fish", 11, 40, 52, 10, SS_LEFT},
+         SaverControl{4, "edit", "3", 67, 38, 19, 12, 0},
+         SaverControl{259, "static", "Minimum speed", 11, 54, 55, 10, SS_LEFT},
+         SaverControl{5, "edit", "1", 67, 52, 19, 12, 0},
+         SaverControl{260, "static", "Maximum speed", 11, 68, 56, 10, SS_LEFT},
+         SaverControl{6, "edit", "3", 67, 66, 19, 12, 0},
+         SaverControl{261, "BorShade", "", 5, 5, 87, 92, 1},
+         SaverControl{3, "BorCheck", "Enabled", 26, 82, 39, 10, BS_AUTOCHECKBOX},
+         SaverControl{1, "BorBtn", "&OK", 9, 112, 32, 20, BS_DEFPUSHBUTTON},
+         SaverControl{2, "BorBtn", "&Cancel", 56, 112, 32, 20, BS_PUSHBUTTON},
+         SaverControl{262, "BorShade", "", -1, 105, 100, 2, 2}})));
 
-TEST_F(AquariumDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
-    open();
-    expect_borland_dialog(97, 137);
-    press(IDCANCEL);
-}
+INSTANTIATE_TEST_SUITE_P(Aquarium, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"AQUARIUM.SAV", 97, 137}));
 
 struct SpeedCase {
     const char* typed_minimum;
@@ -77,45 +58,20 @@ INSTANTIATE_TEST_SUITE_P(Speeds, AquariumSpeedTest,
                                            SpeedCase{"10", "1", "1", "10"},
                                            SpeedCase{"4", "4", "4", "4"}));
 
-struct RefusalCase {
-    const char* population;
-    const char* minimum;
-    const char* maximum;
-    int field;
-    const char* message;
-};
-
-class AquariumRefusalTest : public AquariumDialogTest,
-                            public ::testing::WithParamInterface<RefusalCase> {};
-
-// The fields are checked in the order of their ids; 40000 is below every bound as a signed value.
-TEST_P(AquariumRefusalTest, RefusesTheFirstValueOutOfRange) {
-    const RefusalCase& c = GetParam();
-    open();
-    type(4, c.population);
-    type(5, c.minimum);
-    type(6, c.maximum);
-    press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, c.message);
-    EXPECT_EQ(boxes()[0].owner, dialog());
-    EXPECT_EQ(boxes()[0].style, UINT(MB_ICONHAND));
-    EXPECT_EQ(GetFocus(), control(c.field));
-    press(IDCANCEL);
-    EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);
-    EXPECT_TRUE(saver_lines().empty());
-}
-
 constexpr const char* fish_message = "The number of fish must be between 1 and 25";
 constexpr const char* speed_message = "The speed of the fish must be between 1 and 10";
 
-INSTANTIATE_TEST_SUITE_P(Values, AquariumRefusalTest,
-                         ::testing::Values(RefusalCase{"0", "0", "11", 4, fish_message},
-                                           RefusalCase{"26", "1", "3", 4, fish_message},
-                                           RefusalCase{"40000", "1", "3", 4, fish_message},
-                                           RefusalCase{"3", "0", "11", 5, speed_message},
-                                           RefusalCase{"3", "11", "3", 5, speed_message},
-                                           RefusalCase{"3", "1", "11", 6, speed_message},
-                                           RefusalCase{"3", "1", "40000", 6, speed_message}));
+// The fields are checked in the order of their ids; 40000 is below every bound as a signed value.
+INSTANTIATE_TEST_SUITE_P(
+    Aquarium, SaverRefusalTest,
+    ::testing::ValuesIn(refusals_of("AQUARIUM.SAV", {4, 5, 6},
+                                    {{{"0", "0", "11"}, 4, fish_message},
+                                     {{"26", "1", "3"}, 4, fish_message},
+                                     {{"40000", "1", "3"}, 4, fish_message},
+                                     {{"3", "0", "11"}, 5, speed_message},
+                                     {{"3", "11", "3"}, 5, speed_message},
+                                     {{"3", "1", "11"}, 6, speed_message},
+                                     {{"3", "1", "40000"}, 6, speed_message}})));
 
 }  // namespace
+}  // namespace velora_host::testing

@@ -3,43 +3,24 @@
 #include "saver_profile.h"
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-
-class FadeDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    void open() {
-        open_dialog("Z:\\FADE.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
-};
-
-using FadeControl = velora_host::testing::SaverControl;
-
-class FadeLayoutTest : public FadeDialogTest, public ::testing::WithParamInterface<FadeControl> {};
-
-TEST_P(FadeLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
+using FadeDialogTest = SaverModuleDialogTest<"Z:\\FADE.SAV">;
 
 INSTANTIATE_TEST_SUITE_P(
-    Template, FadeLayoutTest,
-    ::testing::Values(FadeControl{256, "static", "Fade to black", 10, 9, 71, 10, SS_CENTER},
-                      FadeControl{257, "static", "Velora's add-ons", 10, 19, 71, 10, SS_CENTER},
-                      FadeControl{3, "BorCheck", "Enabled", 28, 37, 39, 10, BS_AUTOCHECKBOX},
-                      FadeControl{258, "BorShade", "", 5, 5, 82, 47, 1},
-                      FadeControl{1, "BorBtn", "&OK", 8, 67, 32, 20, BS_DEFPUSHBUTTON},
-                      FadeControl{2, "BorBtn", "&Cancel", 53, 67, 32, 20, BS_PUSHBUTTON},
-                      FadeControl{259, "BorShade", "", -2, 59, 100, 2, 2}));
+    Fade, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "Z:\\FADE.SAV", {SaverControl{256, "static", "Fade to black", 10, 9, 71, 10, SS_CENTER},
+                         SaverControl{257, "static", "Velora's add-ons", 10, 19, 71, 10, SS_CENTER},
+                         SaverControl{3, "BorCheck", "Enabled", 28, 37, 39, 10, BS_AUTOCHECKBOX},
+                         SaverControl{258, "BorShade", "", 5, 5, 82, 47, 1},
+                         SaverControl{1, "BorBtn", "&OK", 8, 67, 32, 20, BS_DEFPUSHBUTTON},
+                         SaverControl{2, "BorBtn", "&Cancel", 53, 67, 32, 20, BS_PUSHBUTTON},
+                         SaverControl{259, "BorShade", "", -2, 59, 100, 2, 2}})));
 
-TEST_F(FadeDialogTest, IsAThinFramedBorlandDialogWithoutCaptionOfTheTemplatesSize) {
-    open();
-    expect_borland_dialog(92, 92);
-    press(IDCANCEL);
-}
+INSTANTIATE_TEST_SUITE_P(Fade, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"Z:\\FADE.SAV", 92, 92}));
 
 TEST_F(FadeDialogTest, ReportsTheFlagAsTheConfirmedDialogLeftIt) {
     open();
@@ -65,3 +46,4 @@ TEST_F(FadeDialogTest, CancelWritesNothing) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing

@@ -2,20 +2,18 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
+using FlashDialogTest = SaverModuleDialogTest<"FLASH.SAV">;
 
-class FlashDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    FlashDialogTest() : SaverDialogTest("FLASH.SAV") {}
-};
+INSTANTIATE_TEST_SUITE_P(Flash, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"FLASH.SAV", 103, 125}));
 
-TEST_F(FlashDialogTest, PlacesEveryControlOfItsTemplate) {
-    open();
-    expect_template(
-        103, 125,
+INSTANTIATE_TEST_SUITE_P(
+    Flash, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "FLASH.SAV",
         {SaverControl{256, "static", "Flashlight Screen Saver", 10, 9, 80, 10, SS_CENTER},
          SaverControl{257, "static", "Velora's add-ons", 10, 19, 80, 10, SS_CENTER},
          SaverControl{258, "static", "Size of spot", 14, 39, 47, 10, SS_LEFT},
@@ -26,9 +24,7 @@ TEST_F(FlashDialogTest, PlacesEveryControlOfItsTemplate) {
          SaverControl{260, "BorShade", "", 5, 5, 92, 81, 1},
          SaverControl{261, "BorShade", "", -1, 92, 104, 2, 2},
          SaverControl{1, "BorBtn", "&OK", 13, 100, 32, 20, BS_DEFPUSHBUTTON},
-         SaverControl{2, "BorBtn", "&Cancel", 59, 100, 32, 20, BS_PUSHBUTTON}});
-    press(IDCANCEL);
-}
+         SaverControl{2, "BorBtn", "&Cancel", 59, 100, 32, 20, BS_PUSHBUTTON}})));
 
 TEST_F(FlashDialogTest, OkWritesEveryKey) {
     open();
@@ -40,35 +36,15 @@ TEST_F(FlashDialogTest, OkWritesEveryKey) {
                                                        "Flashlight Speed=20"}));
 }
 
-struct RefusalCase {
-    const char* size;
-    const char* speed;
-    int field;
-    const char* message;
-};
-
-class FlashRefusalTest : public FlashDialogTest,
-                         public ::testing::WithParamInterface<RefusalCase> {};
-
 // The size is checked first; only the first refused field is named.
-TEST_P(FlashRefusalTest, NamesTheFirstRefusedFieldAndSelectsIt) {
-    const RefusalCase& c = GetParam();
-    open();
-    type(4, c.size);
-    type(5, c.speed);
-    press(IDOK);
-    expect_refusal(c.message);
-    EXPECT_EQ(GetFocus(), control(c.field));
-    press(IDCANCEL);
-    EXPECT_TRUE(saver_lines().empty());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Values, FlashRefusalTest,
-    ::testing::Values(
-        RefusalCase{"29", "0", 4, "The size of the spot must be between 30 and 300"},
-        RefusalCase{"40000", "2", 4, "The size of the spot must be between 30 and 300"},
-        RefusalCase{"75", "21", 5, "The speed of the spot must be between 1 and 20"},
-        RefusalCase{"300", "0", 5, "The speed of the spot must be between 1 and 20"}));
+    Flash, SaverRefusalTest,
+    ::testing::ValuesIn(
+        refusals_of("FLASH.SAV", {4, 5},
+                    {{{"29", "0"}, 4, "The size of the spot must be between 30 and 300"},
+                     {{"40000", "2"}, 4, "The size of the spot must be between 30 and 300"},
+                     {{"75", "21"}, 5, "The speed of the spot must be between 1 and 20"},
+                     {{"300", "0"}, 5, "The speed of the spot must be between 1 and 20"}})));
 
 }  // namespace
+}  // namespace velora_host::testing

@@ -2,39 +2,24 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
-
-class FlexDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    void open() {
-        open_dialog("FLEX.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
-};
-
-class FlexLayoutTest : public FlexDialogTest, public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(FlexLayoutTest, PlacesEachStandardControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
+using FlexDialogTest = SaverModuleDialogTest<"FLEX.SAV">;
 
 INSTANTIATE_TEST_SUITE_P(
-    Template, FlexLayoutTest,
-    ::testing::Values(SaverControl{256, "static", "Flex Screen Saver", 0, 7, 88, 10, SS_CENTER},
-                      SaverControl{257, "static", "Velora's add-ons", 0, 17, 88, 10, SS_CENTER},
-                      SaverControl{1, "button", "OK", 7, 97, 30, 14, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "button", "Cancel", 51, 97, 30, 14, BS_PUSHBUTTON},
-                      SaverControl{258, "static", "Length of trail", 7, 37, 47, 10, SS_LEFT},
-                      SaverControl{4, "edit", "30", 55, 35, 26, 12, 0},
-                      SaverControl{259, "static", "Speed", 31, 51, 23, 10, SS_LEFT},
-                      SaverControl{5, "edit", "80", 55, 49, 26, 12, 0},
-                      SaverControl{6, "button", "Fading screen", 7, 63, 59, 12, BS_AUTOCHECKBOX},
-                      SaverControl{3, "button", "Enabled", 7, 77, 40, 12, BS_AUTOCHECKBOX}));
+    Flex, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "FLEX.SAV", {SaverControl{256, "static", "Flex Screen Saver", 0, 7, 88, 10, SS_CENTER},
+                     SaverControl{257, "static", "Velora's add-ons", 0, 17, 88, 10, SS_CENTER},
+                     SaverControl{1, "button", "OK", 7, 97, 30, 14, BS_DEFPUSHBUTTON},
+                     SaverControl{2, "button", "Cancel", 51, 97, 30, 14, BS_PUSHBUTTON},
+                     SaverControl{258, "static", "Length of trail", 7, 37, 47, 10, SS_LEFT},
+                     SaverControl{4, "edit", "30", 55, 35, 26, 12, 0},
+                     SaverControl{259, "static", "Speed", 31, 51, 23, 10, SS_LEFT},
+                     SaverControl{5, "edit", "80", 55, 49, 26, 12, 0},
+                     SaverControl{6, "button", "Fading screen", 7, 63, 59, 12, BS_AUTOCHECKBOX},
+                     SaverControl{3, "button", "Enabled", 7, 77, 40, 12, BS_AUTOCHECKBOX}})));
 
 // No dialog class: the system's own dialog, a thin frame and no caption.
 TEST_F(FlexDialogTest, IsAPlainDialogWithoutCaption) {
@@ -61,38 +46,16 @@ TEST_F(FlexDialogTest, OkWritesTheFourKeysInOrder) {
                                                        "Flex Length=200", "Flex Speed=0"}));
 }
 
-struct RefusalCase {
-    const char* length;
-    const char* speed;
-    int field;
-    const char* message;
-};
-
-class FlexRefusalTest : public FlexDialogTest, public ::testing::WithParamInterface<RefusalCase> {};
-
 // The length is checked first; 40000 is below every bound as a signed value.
-TEST_P(FlexRefusalTest, RefusesTheFirstValueOutOfRange) {
-    const RefusalCase& c = GetParam();
-    open();
-    type(4, c.length);
-    type(5, c.speed);
-    press(IDOK);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, c.message);
-    EXPECT_EQ(boxes()[0].owner, dialog());
-    EXPECT_EQ(GetFocus(), control(c.field));
-    press(IDCANCEL);
-    EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);
-    EXPECT_TRUE(saver_lines().empty());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Values, FlexRefusalTest,
-    ::testing::Values(
-        RefusalCase{"0", "101", 4, "The length of the trail must be between 1 and 200"},
-        RefusalCase{"201", "50", 4, "The length of the trail must be between 1 and 200"},
-        RefusalCase{"40000", "50", 4, "The length of the trail must be between 1 and 200"},
-        RefusalCase{"30", "101", 5, "The speed must be between 0 and 100"},
-        RefusalCase{"30", "40000", 5, "The speed must be between 0 and 100"}));
+    Flex, SaverRefusalTest,
+    ::testing::ValuesIn(
+        refusals_of("FLEX.SAV", {4, 5},
+                    {{{"0", "101"}, 4, "The length of the trail must be between 1 and 200"},
+                     {{"201", "50"}, 4, "The length of the trail must be between 1 and 200"},
+                     {{"40000", "50"}, 4, "The length of the trail must be between 1 and 200"},
+                     {{"30", "101"}, 5, "The speed must be between 0 and 100"},
+                     {{"30", "40000"}, 5, "The speed must be between 0 and 100"}})));
 
 }  // namespace
+}  // namespace velora_host::testing

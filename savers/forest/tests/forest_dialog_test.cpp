@@ -2,18 +2,11 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
-
-class ForestDialogTest : public velora_host::testing::SaverDialogTest {
+class ForestDialogTest : public SaverModuleDialogTest<"FOREST.SAV"> {
   protected:
-    void open() {
-        open_dialog("FOREST.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
-
     // The dialog's controls without an id, in template order: class, text and style.
     std::vector<std::string> idless() const {
         std::vector<std::string> out;
@@ -32,29 +25,21 @@ class ForestDialogTest : public velora_host::testing::SaverDialogTest {
     }
 };
 
-class ForestLayoutTest : public ForestDialogTest,
-                         public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(ForestLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Template, ForestLayoutTest,
-    ::testing::Values(
-        SaverControl{101, "static", "Wild Forest Screen Saver", 10, 9, 92, 8, SS_CENTER},
-        SaverControl{102, "static", "Velora's add-on package", 10, 17, 92, 8, SS_CENTER},
-        SaverControl{107, "BorShade", "", 5, 5, 103, 51, 1},
-        SaverControl{104, "edit", "4", 64, 62, 30, 12, 0},
-        SaverControl{105, "edit", "20", 64, 76, 30, 12, 0},
-        SaverControl{106, "edit", "50", 64, 90, 30, 12, 0},
-        SaverControl{103, "BorCheck", "&Enabled", 36, 105, 40, 10, BS_AUTOCHECKBOX},
-        SaverControl{108, "BorShade", "", 4, 58, 104, 62, 1},
-        SaverControl{109, "BorShade", "", -2, 126, 117, 1, 2},
-        SaverControl{1, "BorBtn", "&OK", 15, 135, 32, 20, BS_DEFPUSHBUTTON},
-        SaverControl{2, "BorBtn", "&Cancel", 68, 135, 32, 20, BS_PUSHBUTTON}));
+    Forest, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "FOREST.SAV",
+        {SaverControl{101, "static", "Wild Forest Screen Saver", 10, 9, 92, 8, SS_CENTER},
+         SaverControl{102, "static", "Velora's add-on package", 10, 17, 92, 8, SS_CENTER},
+         SaverControl{107, "BorShade", "", 5, 5, 103, 51, 1},
+         SaverControl{104, "edit", "4", 64, 62, 30, 12, 0},
+         SaverControl{105, "edit", "20", 64, 76, 30, 12, 0},
+         SaverControl{106, "edit", "50", 64, 90, 30, 12, 0},
+         SaverControl{103, "BorCheck", "&Enabled", 36, 105, 40, 10, BS_AUTOCHECKBOX},
+         SaverControl{108, "BorShade", "", 4, 58, 104, 62, 1},
+         SaverControl{109, "BorShade", "", -2, 126, 117, 1, 2},
+         SaverControl{1, "BorBtn", "&OK", 15, 135, 32, 20, BS_DEFPUSHBUTTON},
+         SaverControl{2, "BorBtn", "&Cancel", 68, 135, 32, 20, BS_PUSHBUTTON}})));
 
 // A "BorDlg" with the caption "Wild Forest", the icon "I1" and the id-less texts, the labels
 // right-aligned with their mnemonics.
@@ -132,3 +117,4 @@ TEST_F(ForestDialogTest, AnEmptyFlagReadsAsEnabled) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing

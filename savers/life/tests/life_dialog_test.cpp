@@ -2,51 +2,32 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
-
-class LifeDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    void open() {
-        open_dialog("LIFE.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
-};
-
-class LifeLayoutTest : public LifeDialogTest, public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(LifeLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
+using LifeDialogTest = SaverModuleDialogTest<"LIFE.SAV">;
 
 INSTANTIATE_TEST_SUITE_P(
-    Template, LifeLayoutTest,
-    ::testing::Values(SaverControl{108, "static", "Life Saver, Rev. 1.0", 10, 10, 117, 8,
-                                   SS_CENTER},
-                      SaverControl{124, "static", "Number of iterations", 17, 42, 68, 8, SS_RIGHT},
-                      SaverControl{12, "edit", "25", 88, 40, 33, 12, 0},
-                      SaverControl{123, "static", "Cell size", 17, 55, 68, 8, SS_RIGHT},
-                      SaverControl{13, "edit", "20", 88, 53, 33, 12, 0},
-                      SaverControl{120, "static", "Frame delay", 17, 68, 68, 8, SS_RIGHT},
-                      SaverControl{14, "edit", "250", 88, 66, 33, 12, 0},
-                      SaverControl{115, "static", "Initial sparseness", 17, 81, 68, 8, SS_RIGHT},
-                      SaverControl{15, "edit", "6", 88, 79, 33, 12, 0},
-                      SaverControl{11, "BorCheck", "Use colors", 48, 96, 51, 10, BS_AUTOCHECKBOX},
-                      SaverControl{10, "BorCheck", "Enabled", 48, 108, 51, 10, BS_AUTOCHECKBOX},
-                      SaverControl{16, "BorShade", "", 5, 5, 127, 118, 1},
-                      SaverControl{17, "BorShade", "", -1, 129, 140, 2, 2},
-                      SaverControl{1, "BorBtn", "&OK", 26, 136, 32, 20, BS_DEFPUSHBUTTON},
-                      SaverControl{2, "BorBtn", "&Cancel", 78, 136, 32, 20, BS_PUSHBUTTON}));
+    Life, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "LIFE.SAV", {SaverControl{108, "static", "Life Saver, Rev. 1.0", 10, 10, 117, 8, SS_CENTER},
+                     SaverControl{124, "static", "Number of iterations", 17, 42, 68, 8, SS_RIGHT},
+                     SaverControl{12, "edit", "25", 88, 40, 33, 12, 0},
+                     SaverControl{123, "static", "Cell size", 17, 55, 68, 8, SS_RIGHT},
+                     SaverControl{13, "edit", "20", 88, 53, 33, 12, 0},
+                     SaverControl{120, "static", "Frame delay", 17, 68, 68, 8, SS_RIGHT},
+                     SaverControl{14, "edit", "250", 88, 66, 33, 12, 0},
+                     SaverControl{115, "static", "Initial sparseness", 17, 81, 68, 8, SS_RIGHT},
+                     SaverControl{15, "edit", "6", 88, 79, 33, 12, 0},
+                     SaverControl{11, "BorCheck", "Use colors", 48, 96, 51, 10, BS_AUTOCHECKBOX},
+                     SaverControl{10, "BorCheck", "Enabled", 48, 108, 51, 10, BS_AUTOCHECKBOX},
+                     SaverControl{16, "BorShade", "", 5, 5, 127, 118, 1},
+                     SaverControl{17, "BorShade", "", -1, 129, 140, 2, 2},
+                     SaverControl{1, "BorBtn", "&OK", 26, 136, 32, 20, BS_DEFPUSHBUTTON},
+                     SaverControl{2, "BorBtn", "&Cancel", 78, 136, 32, 20, BS_PUSHBUTTON}})));
 
-TEST_F(LifeDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
-    open();
-    expect_borland_dialog(138, 160);
-    press(IDCANCEL);
-}
+INSTANTIATE_TEST_SUITE_P(Life, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"LIFE.SAV", 138, 160}));
 
 // "abc" reads as 0, which a delay may be.
 TEST_F(LifeDialogTest, OkWritesTheSixKeysInOrder) {
@@ -108,3 +89,4 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"2", "64", "0", "abc", 15, "Sparseness must be at least 2"}));
 
 }  // namespace
+}  // namespace velora_host::testing

@@ -6,24 +6,25 @@
 #include "maze_controls.h"
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
+using MazeDialogTest = SaverModuleDialogTest<"MAZE.SAV">;
 
-class MazeDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    MazeDialogTest() : SaverDialogTest("MAZE.SAV") {}
-};
+INSTANTIATE_TEST_SUITE_P(Maze, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"MAZE.SAV", 109, 100}));
 
-TEST_F(MazeDialogTest, PlacesEveryControlOfItsTemplateAndNoCancelButton) {
-    open();
-    expect_template(109, 100,
-                    {SaverControl{101, "static", "Maze Screen Saver", 10, 9, 90, 8, SS_CENTER},
+INSTANTIATE_TEST_SUITE_P(
+    Maze, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "MAZE.SAV", {SaverControl{101, "static", "Maze Screen Saver", 10, 9, 90, 8, SS_CENTER},
                      SaverControl{10, "BorCheck", "Enabled", 36, 42, 40, 10, BS_AUTOCHECKBOX},
                      SaverControl{11, "BorShade", "", 5, 6, 98, 53, 1},
                      SaverControl{12, "BorShade", "", 0, 66, 111, 2, 2},
-                     SaverControl{1, "BorBtn", "&OK", 39, 74, 32, 20, BS_DEFPUSHBUTTON}});
+                     SaverControl{1, "BorBtn", "&OK", 39, 74, 32, 20, BS_DEFPUSHBUTTON}})));
+
+TEST_F(MazeDialogTest, HasNoCancelButtonAndStartsEnabled) {
+    open();
     EXPECT_FALSE(control(IDCANCEL));
     EXPECT_TRUE(checked(MAZE_ENABLED_CONTROL));
     press_key(VK_ESCAPE);
@@ -51,3 +52,4 @@ TEST_F(MazeDialogTest, EscapeEndsWithZeroAndChangesNothing) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing

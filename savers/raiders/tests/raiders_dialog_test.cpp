@@ -8,10 +8,8 @@
 #include "savers/testing/saver_dialog_test.h"
 #include "standins/velora/saver/saver_run.h"
 
+namespace velora_host::testing {
 namespace {
-
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
 
 // The invader a run after the dialog shows in the first cell.
 std::vector<COLORREF> invader_of_a_run(const velora_host::SaverLibrary& raiders) {
@@ -24,21 +22,21 @@ std::vector<COLORREF> invader_of_a_run(const velora_host::SaverLibrary& raiders)
     return shown;
 }
 
-class RaidersDialogTest : public velora_host::testing::SaverDialogTest {
+class RaidersDialogTest : public SaverModuleDialogTest<"RAIDERS.SAV"> {
   protected:
-    RaidersDialogTest() : SaverDialogTest("RAIDERS.SAV") {}
-
     std::vector<bool> radios() const {
         return {checked(RAIDERS_COMET_CONTROL), checked(RAIDERS_SAUCER_CONTROL),
                 checked(RAIDERS_BEETLE_CONTROL), checked(RAIDERS_RANDOM_CONTROL)};
     }
 };
 
-// Plain radio buttons that the procedure checks itself, and only an OK button.
-TEST_F(RaidersDialogTest, PlacesEveryControlOfItsTemplate) {
-    open();
-    expect_template(
-        109, 136,
+INSTANTIATE_TEST_SUITE_P(Raiders, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"RAIDERS.SAV", 109, 136}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Raiders, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "RAIDERS.SAV",
         {SaverControl{101, "static", "Raiders V3.0", 15, 9, 78, 8, SS_CENTER},
          SaverControl{105, "BorRadio", "Invader is Comet ", 11, 31, 88, 10, BS_RADIOBUTTON},
          SaverControl{104, "BorRadio", "Invader is Saucer", 11, 42, 88, 12, BS_RADIOBUTTON},
@@ -47,7 +45,11 @@ TEST_F(RaidersDialogTest, PlacesEveryControlOfItsTemplate) {
          SaverControl{10, "BorCheck", "Enabled", 26, 82, 47, 10, BS_AUTOCHECKBOX},
          SaverControl{11, "BorShade", "", 5, 5, 98, 92, 1},
          SaverControl{12, "BorShade", "", -2, 103, 114, 2, 2},
-         SaverControl{1, "BorBtn", "&OK", 38, 111, 32, 20, BS_DEFPUSHBUTTON}});
+         SaverControl{1, "BorBtn", "&OK", 38, 111, 32, 20, BS_DEFPUSHBUTTON}})));
+
+// Plain radio buttons that the procedure checks itself, and only an OK button.
+TEST_F(RaidersDialogTest, HasOnlyAnOkButtonAndStartsWithComets) {
+    open();
     EXPECT_FALSE(control(IDCANCEL));
     EXPECT_EQ(radios(), (std::vector<bool>{true, false, false, false}));
     press_key(VK_ESCAPE);
@@ -127,3 +129,4 @@ TEST_F(RaidersDialogTest, AnUnknownKindChecksNoButtonAndStays) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing

@@ -6,15 +6,11 @@
 #include "savers/testing/saver_dialog_test.h"
 #include "shuffler_controls.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
-
-class ShufflerDialogTest : public velora_host::testing::SaverDialogTest {
+class ShufflerDialogTest : public SaverModuleDialogTest<"SHUFFLER.SAV"> {
   protected:
-    ShufflerDialogTest() : SaverDialogTest("SHUFFLER.SAV") {}
-
     // The texts of the controls without an id, in the template's order.
     std::vector<std::string> idless_texts() const {
         std::vector<std::string> texts;
@@ -30,11 +26,14 @@ class ShufflerDialogTest : public velora_host::testing::SaverDialogTest {
     }
 };
 
+INSTANTIATE_TEST_SUITE_P(Shuffler, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"SHUFFLER.SAV", 170, 131}));
+
 // The maximum's default is the screen limit, an eighth of 480.
-TEST_F(ShufflerDialogTest, PlacesEveryControlOfItsTemplate) {
-    open();
-    expect_template(
-        170, 131,
+INSTANTIATE_TEST_SUITE_P(
+    Shuffler, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "SHUFFLER.SAV",
         {SaverControl{100, "edit", "6", 50, 39, 20, 12, 0},
          SaverControl{101, "edit", "60", 92, 39, 20, 12, 0},
          SaverControl{103, "BorCheck", "Dumb Mode", 85, 61, 53, 10, BS_AUTOCHECKBOX},
@@ -43,7 +42,10 @@ TEST_F(ShufflerDialogTest, PlacesEveryControlOfItsTemplate) {
          SaverControl{105, "BorShade", "", 5, 5, 159, 86, 1},
          SaverControl{106, "BorShade", "", -1, 98, 173, 2, 2},
          SaverControl{1, "BorBtn", "&OK", 40, 106, 32, 20, BS_DEFPUSHBUTTON},
-         SaverControl{2, "BorBtn", "&Cancel", 92, 106, 32, 20, BS_PUSHBUTTON}});
+         SaverControl{2, "BorBtn", "&Cancel", 92, 106, 32, 20, BS_PUSHBUTTON}})));
+
+TEST_F(ShufflerDialogTest, ShowsItsIdlessTextsAndChecksAndCancelWritesNothing) {
+    open();
     std::vector<std::string> texts = idless_texts();
     ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[0], "SHUFFLER ");
@@ -117,3 +119,4 @@ TEST_F(ShufflerDialogTest, ShowsSizesFromWinIniCorrected) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing

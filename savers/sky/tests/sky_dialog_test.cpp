@@ -5,17 +5,13 @@
 #include "sky_controls.h"
 #include "standins/velora/saver/saver_run.h"
 
+namespace velora_host::testing {
 namespace {
-
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
 
 size_t first_visits_in_a_run(const velora_host::SaverLibrary& sky);
 
-class SkyDialogTest : public velora_host::testing::SaverDialogTest {
+class SkyDialogTest : public SaverModuleDialogTest<"SKY.SAV"> {
   protected:
-    SkyDialogTest() : SaverDialogTest("SKY.SAV") {}
-
     // WIN.INI holds one star; `visits` receives the run's first visits after the dialog.
     void open_with_one_star(size_t& visits) {
         session();
@@ -28,10 +24,13 @@ class SkyDialogTest : public velora_host::testing::SaverDialogTest {
 };
 
 // The cancel button reads "%Cancel", without an accelerator.
-TEST_F(SkyDialogTest, PlacesEveryControlOfItsTemplate) {
-    open();
-    expect_template(
-        112, 123,
+INSTANTIATE_TEST_SUITE_P(Sky, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"SKY.SAV", 112, 123}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Sky, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "SKY.SAV",
         {SaverControl{101, "static", "Sky in the Night Screen Saver\nVelora's add-on package", 9,
                       10, 90, 18, SS_CENTER},
          SaverControl{104, "static", "Number of stars", 8, 52, 59, 8, SS_RIGHT},
@@ -40,9 +39,7 @@ TEST_F(SkyDialogTest, PlacesEveryControlOfItsTemplate) {
          SaverControl{12, "BorShade", "", 5, 6, 101, 78, 1},
          SaverControl{13, "BorShade", "", -2, 90, 117, 2, 2},
          SaverControl{1, "BorBtn", "&OK", 15, 98, 32, 20, BS_DEFPUSHBUTTON},
-         SaverControl{2, "BorBtn", "%Cancel", 66, 98, 32, 20, BS_PUSHBUTTON}});
-    press(IDCANCEL);
-}
+         SaverControl{2, "BorBtn", "%Cancel", 66, 98, 32, 20, BS_PUSHBUTTON}})));
 
 TEST_F(SkyDialogTest, OkWritesTheFlagAndThenTheCount) {
     open();
@@ -100,3 +97,4 @@ TEST_F(SkyDialogTest, WithTheCountKeptARunStaysWithItsOneStar) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing

@@ -8,19 +8,25 @@
 #include "solids_controls.h"
 #include "standins/velora/saver/saver_run.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
+using SolidsDialogTest = SaverModuleDialogTest<"SOLIDS.SAV">;
 
-class SolidsDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    SolidsDialogTest() : SaverDialogTest("SOLIDS.SAV") {}
-};
+// The system's own controls.
+INSTANTIATE_TEST_SUITE_P(
+    Solids, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "SOLIDS.SAV", {SaverControl{100, "static", "Solids", 0, 11, 120, 8, SS_CENTER},
+                       SaverControl{104, "static", "Maximum speed:", 19, 43, 57, 8, SS_LEFT},
+                       SaverControl{1000, "edit", "1", 78, 41, 21, 12, 0},
+                       SaverControl{1002, "button", "Fast Spin", 41, 58, 43, 12, BS_AUTOCHECKBOX},
+                       SaverControl{1001, "button", "Enabled", 41, 72, 40, 12, BS_AUTOCHECKBOX},
+                       SaverControl{1, "button", "Cool!", 12, 92, 39, 14, BS_DEFPUSHBUTTON},
+                       SaverControl{2, "button", "Cancel", 70, 92, 39, 14, BS_PUSHBUTTON}})));
 
-// The system's own controls in a dialog of no class and no caption; the icon control keeps the
-// icon's own size.
-TEST_F(SolidsDialogTest, PlacesEveryControlOfItsTemplate) {
+// A dialog of no class and no caption; the icon control keeps the icon's own size.
+TEST_F(SolidsDialogTest, IsAPlainDialogWithItsIconAndChecks) {
     open();
     char name[32] = "";
     GetClassName(dialog(), name, sizeof name);
@@ -30,16 +36,6 @@ TEST_F(SolidsDialogTest, PlacesEveryControlOfItsTemplate) {
     GetClientRect(dialog(), &client);
     EXPECT_EQ(client.right, pixels(0, 0, 120, 112).right);
     EXPECT_EQ(client.bottom, pixels(0, 0, 120, 112).bottom);
-    for (const SaverControl& c :
-         {SaverControl{100, "static", "Solids", 0, 11, 120, 8, SS_CENTER},
-          SaverControl{104, "static", "Maximum speed:", 19, 43, 57, 8, SS_LEFT},
-          SaverControl{1000, "edit", "1", 78, 41, 21, 12, 0},
-          SaverControl{1002, "button", "Fast Spin", 41, 58, 43, 12, BS_AUTOCHECKBOX},
-          SaverControl{1001, "button", "Enabled", 41, 72, 40, 12, BS_AUTOCHECKBOX},
-          SaverControl{1, "button", "Cool!", 12, 92, 39, 14, BS_DEFPUSHBUTTON},
-          SaverControl{2, "button", "Cancel", 70, 92, 39, 14, BS_PUSHBUTTON}}) {
-        expect_control(c);
-    }
     HWND icon = control(102);
     ASSERT_TRUE(icon);
     EXPECT_EQ(GetWindowLong(icon, GWL_STYLE) & 0xFFFF, LONG(SS_ICON));
@@ -126,3 +122,4 @@ TEST_F(SolidsDialogTest, ShowsWinInisValuesAndARunMovesByFourAtMost) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing

@@ -2,21 +2,19 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
-
-class SpaceDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    SpaceDialogTest() : SaverDialogTest("SPACE.SAV") {}
-};
+using SpaceDialogTest = SaverModuleDialogTest<"SPACE.SAV">;
 
 // Its OK button is a plain one, not the default.
-TEST_F(SpaceDialogTest, PlacesEveryControlOfItsTemplate) {
-    open();
-    expect_template(
-        105, 108,
+INSTANTIATE_TEST_SUITE_P(Space, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"SPACE.SAV", 105, 108}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Space, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "SPACE.SAV",
         {SaverControl{256, "static", "Spaceflight Screen Saver", 8, 9, 88, 10, SS_CENTER},
          SaverControl{257, "static", "Velora's add-ons", 8, 19, 88, 10, SS_CENTER},
          SaverControl{258, "static", "Speed of stars", 15, 39, 49, 10, SS_LEFT},
@@ -25,9 +23,7 @@ TEST_F(SpaceDialogTest, PlacesEveryControlOfItsTemplate) {
          SaverControl{259, "BorShade", "", 5, 5, 95, 65, 1},
          SaverControl{260, "BorShade", "", 0, 76, 106, 2, 2},
          SaverControl{1, "BorBtn", "&OK", 10, 83, 32, 20, BS_PUSHBUTTON},
-         SaverControl{2, "BorBtn", "&Cancel", 64, 83, 32, 20, BS_PUSHBUTTON}});
-    press(IDCANCEL);
-}
+         SaverControl{2, "BorBtn", "&Cancel", 64, 83, 32, 20, BS_PUSHBUTTON}})));
 
 TEST_F(SpaceDialogTest, OkWritesBothKeys) {
     open();
@@ -39,21 +35,15 @@ TEST_F(SpaceDialogTest, OkWritesBothKeys) {
     EXPECT_EQ(saver_lines(), (std::vector<std::string>{"Space On=n", "Space Speed=125"}));
 }
 
-class SpaceRefusalTest : public SpaceDialogTest,
-                         public ::testing::WithParamInterface<const char*> {};
+constexpr const char* speed_message = "The speed must be between 15 and 125";
 
 // Below 15, above 125 and above 32767 (below every bound as a signed value) are refused alike.
-TEST_P(SpaceRefusalTest, RefusesASpeedOutsideFifteenToOneHundredTwentyFive) {
-    open();
-    type(4, GetParam());
-    press(IDOK);
-    expect_refusal("The speed must be between 15 and 125");
-    EXPECT_EQ(GetFocus(), control(4));
-    press(IDCANCEL);
-    EXPECT_EQ(run().end, SaverDialogEnd::Cancelled);
-    EXPECT_TRUE(saver_lines().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, SpaceRefusalTest, ::testing::Values("14", "126", "40000", "x"));
+INSTANTIATE_TEST_SUITE_P(Space, SaverRefusalTest,
+                         ::testing::ValuesIn(refusals_of("SPACE.SAV", {4},
+                                                         {{{"14"}, 4, speed_message},
+                                                          {{"126"}, 4, speed_message},
+                                                          {{"40000"}, 4, speed_message},
+                                                          {{"x"}, 4, speed_message}})));
 
 }  // namespace
+}  // namespace velora_host::testing

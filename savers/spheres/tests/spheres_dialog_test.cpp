@@ -2,19 +2,18 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
+using SpheresDialogTest = SaverModuleDialogTest<"SPHERES.SAV">;
 
-class SpheresDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    SpheresDialogTest() : SaverDialogTest("SPHERES.SAV") {}
-};
+INSTANTIATE_TEST_SUITE_P(Spheres, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"SPHERES.SAV", 97, 108}));
 
-TEST_F(SpheresDialogTest, PlacesEveryControlOfItsTemplate) {
-    open();
-    expect_template(97, 108,
+INSTANTIATE_TEST_SUITE_P(
+    Spheres, SaverLayoutTest,
+    ::testing::ValuesIn(
+        controls_of("SPHERES.SAV",
                     {SaverControl{256, "static", "Spheres Screen Saver", 9, 10, 78, 10, SS_CENTER},
                      SaverControl{257, "static", "Velora's add-ons", 9, 20, 78, 10, SS_CENTER},
                      SaverControl{258, "static", "Clear count", 14, 36, 40, 10, SS_LEFT},
@@ -23,9 +22,7 @@ TEST_F(SpheresDialogTest, PlacesEveryControlOfItsTemplate) {
                      SaverControl{259, "BorShade", "", 5, 5, 87, 64, 1},
                      SaverControl{260, "BorShade", "", -1, 75, 100, 2, 2},
                      SaverControl{1, "BorBtn", "&OK", 10, 83, 32, 20, BS_DEFPUSHBUTTON},
-                     SaverControl{2, "BorBtn", "&Cancel", 55, 83, 32, 20, BS_PUSHBUTTON}});
-    press(IDCANCEL);
-}
+                     SaverControl{2, "BorBtn", "&Cancel", 55, 83, 32, 20, BS_PUSHBUTTON}})));
 
 class SpheresCountTest : public SpheresDialogTest,
                          public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
@@ -48,3 +45,4 @@ INSTANTIATE_TEST_SUITE_P(Values, SpheresCountTest,
                                            std::pair{"40000", "40000"}, std::pair{"x", "0"}));
 
 }  // namespace
+}  // namespace velora_host::testing

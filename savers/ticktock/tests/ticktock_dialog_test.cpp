@@ -2,17 +2,10 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-
-class TicktockDialogTest : public velora_host::testing::SaverDialogTest {
-  protected:
-    void open() {
-        open_dialog("Z:\\TICKTOCK.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
-};
+using TicktockDialogTest = SaverModuleDialogTest<"Z:\\TICKTOCK.SAV">;
 
 TEST_F(TicktockDialogTest, ShowsTheSettingsAndWritesThemOnOk) {
     open();
@@ -41,3 +34,4 @@ TEST_F(TicktockDialogTest, RefusesASizeOutsideItsRangeAndKeepsTheDialogOpen) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing

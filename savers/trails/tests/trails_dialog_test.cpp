@@ -2,60 +2,39 @@
 
 #include "savers/testing/saver_dialog_test.h"
 
+namespace velora_host::testing {
 namespace {
 
-using velora_host::SaverDialogEnd;
-using velora_host::testing::SaverControl;
-
-class TrailsDialogTest : public velora_host::testing::SaverDialogTest {
+class TrailsDialogTest : public SaverModuleDialogTest<"TRAILS.SAV"> {
   protected:
-    void set(const char* key, const char* value) {
-        session();
-        ASSERT_TRUE(WriteProfileString("Idle Visions", key, value));
-    }
-    void open() {
-        open_dialog("TRAILS.SAV");
-        ASSERT_TRUE(IsWindow(dialog())) << run().error;
-    }
     bool fixed_enabled() const {
         return !(GetWindowLong(control(22), GWL_STYLE) & WS_DISABLED) &&
                IsWindowEnabled(control(22));
     }
 };
 
-class TrailsLayoutTest : public TrailsDialogTest,
-                         public ::testing::WithParamInterface<SaverControl> {};
-
-TEST_P(TrailsLayoutTest, PlacesEachControlOfTheTemplate) {
-    open();
-    expect_control(GetParam());
-    press(IDCANCEL);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Template, TrailsLayoutTest,
-    ::testing::Values(
-        SaverControl{109, "static", "Trails Screen Saver", 11, 10, 85, 8, SS_CENTER},
-        SaverControl{110, "static", "Velora's add-on package", 11, 19, 85, 8, SS_CENTER},
-        SaverControl{114, "static", "Trail Length", 15, 33, 44, 8, SS_RIGHT},
-        SaverControl{11, "edit", "32", 61, 31, 33, 12, 0},
-        SaverControl{115, "static", "Color Variation", 11, 47, 48, 8, SS_RIGHT},
-        SaverControl{12, "edit", "10", 61, 45, 33, 12, 0},
-        SaverControl{113, "static", "Turbulence", 18, 61, 41, 8, SS_RIGHT},
-        SaverControl{13, "edit", "4", 61, 59, 33, 12, 0},
-        SaverControl{21, "BorCheck", "Default Colors", 22, 77, 60, 10, BS_AUTOCHECKBOX},
-        SaverControl{22, "BorCheck", "Fixed Colors", 22, 89, 60, 10, BS_AUTOCHECKBOX},
-        SaverControl{23, "BorCheck", "Enabled", 22, 101, 39, 10, BS_AUTOCHECKBOX},
-        SaverControl{14, "BorShade", "", 5, 5, 97, 115, 1},
-        SaverControl{15, "BorShade", "", -2, 127, 111, 2, 2},
-        SaverControl{1, "BorBtn", "&OK", 14, 134, 32, 20, BS_DEFPUSHBUTTON},
-        SaverControl{2, "BorBtn", "&Cancel", 62, 134, 32, 20, BS_PUSHBUTTON}));
+    Trails, SaverLayoutTest,
+    ::testing::ValuesIn(controls_of(
+        "TRAILS.SAV",
+        {SaverControl{109, "static", "Trails Screen Saver", 11, 10, 85, 8, SS_CENTER},
+         SaverControl{110, "static", "Velora's add-on package", 11, 19, 85, 8, SS_CENTER},
+         SaverControl{114, "static", "Trail Length", 15, 33, 44, 8, SS_RIGHT},
+         SaverControl{11, "edit", "32", 61, 31, 33, 12, 0},
+         SaverControl{115, "static", "Color Variation", 11, 47, 48, 8, SS_RIGHT},
+         SaverControl{12, "edit", "10", 61, 45, 33, 12, 0},
+         SaverControl{113, "static", "Turbulence", 18, 61, 41, 8, SS_RIGHT},
+         SaverControl{13, "edit", "4", 61, 59, 33, 12, 0},
+         SaverControl{21, "BorCheck", "Default Colors", 22, 77, 60, 10, BS_AUTOCHECKBOX},
+         SaverControl{22, "BorCheck", "Fixed Colors", 22, 89, 60, 10, BS_AUTOCHECKBOX},
+         SaverControl{23, "BorCheck", "Enabled", 22, 101, 39, 10, BS_AUTOCHECKBOX},
+         SaverControl{14, "BorShade", "", 5, 5, 97, 115, 1},
+         SaverControl{15, "BorShade", "", -2, 127, 111, 2, 2},
+         SaverControl{1, "BorBtn", "&OK", 14, 134, 32, 20, BS_DEFPUSHBUTTON},
+         SaverControl{2, "BorBtn", "&Cancel", 62, 134, 32, 20, BS_PUSHBUTTON}})));
 
-TEST_F(TrailsDialogTest, IsAThinFramedBorlandDialogOfTheTemplatesSize) {
-    open();
-    expect_borland_dialog(107, 159);
-    press(IDCANCEL);
-}
+INSTANTIATE_TEST_SUITE_P(Trails, SaverFrameTest,
+                         ::testing::Values(SaverFrameCase{"TRAILS.SAV", 107, 159}));
 
 // "Fixed Colors" is enabled only while "Default Colors" is clear: when the dialog opens and at
 // once when "Default Colors" is clicked; its own check stays as it was and is stored on OK.
@@ -162,3 +141,4 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"32", "10", "101", 13, turbulence_message, "Turbulence"}));
 
 }  // namespace
+}  // namespace velora_host::testing

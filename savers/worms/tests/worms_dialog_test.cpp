@@ -18,20 +18,15 @@
 #include "win16.h"
 #include "worms_controls.h"
 
+namespace velora_host::testing {
 namespace {
 
 // WORMS.SAV's settings dialog as the host runs it, with a scripted user at the keyboard.
-class WormsDialogTest : public velora_host::testing::SaverDialogTest {
+class WormsDialogTest : public SaverModuleDialogTest<"WORMS.SAV"> {
   protected:
-    void set(const char* key, const char* value) {
-        session();
-        ASSERT_TRUE(WriteProfileString("Idle Visions", key, value));
-    }
-
     // Loads the module (it reads WIN.INI now) and runs the session until its dialog is up.
     HWND open() {
-        open_dialog("WORMS.SAV");
-        EXPECT_TRUE(IsWindow(dialog())) << "the dialog did not come up: " << run().error;
+        SaverDialogTest::open();
         return dialog();
     }
 
@@ -198,3 +193,4 @@ TEST_F(WormsDialogTest, CancelAfterARefusalChangesNothing) {
 }
 
 }  // namespace
+}  // namespace velora_host::testing
