@@ -38,10 +38,7 @@ void WriteBehind::append(std::span<const std::byte> data) {
     data_.insert(data_.end(), data.begin(), data.end());
 }
 
-bool WriteBehind::flush() {
-    if (!waiting()) {
-        return true;
-    }
+bool WriteBehind::write_out() {
     size_t done = 0;
     while (done < data_.size()) {
         ssize_t put = ::pwrite(fd_, data_.data() + done, data_.size() - done,

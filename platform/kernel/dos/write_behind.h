@@ -31,11 +31,12 @@ class WriteBehind {
     bool begin(int fd, HostFileId id, uint64_t position);
     void append(std::span<const std::byte> data);
     // Writes what is waiting to the host; false when the host refused some of it.
-    bool flush();
+    bool flush() { return !waiting() || write_out(); }
     HostFileId file() const { return id_; }
 
   private:
     bool waiting() const { return fd_ >= 0; }
+    bool write_out();
 
     std::vector<std::byte> data_;
     int fd_ = -1;
