@@ -39,6 +39,7 @@ DosMachine::DosMachine(Session& session)
 }
 
 DosMachine::~DosMachine() {
+    write_out();
     session_.scheduler().remove_observer(this);
 }
 
@@ -77,6 +78,7 @@ void DosMachine::task_ended(TaskId task, std::vector<Leak>& leaks) {
     if (it == tasks_.end()) {
         return;
     }
+    write_out();
     OpenFileTable& files = it->second.files;
     for (int handle : files.handles()) {
         std::optional<OpenDosFile> file = files.remove(handle);

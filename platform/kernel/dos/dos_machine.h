@@ -16,6 +16,7 @@
 #include "kernel/dos/fault_plan.h"
 #include "kernel/dos/host_mode.h"
 #include "kernel/dos/read_ahead.h"
+#include "kernel/dos/write_behind.h"
 
 namespace platform {
 
@@ -160,6 +161,13 @@ class DosMachine final : public TaskObserver {
                             uint64_t count) const;
     void note_growth(Drive& drive, uint64_t old_size, uint64_t new_size);
     void finish_file(OpenDosFile& file);
+    // Collects the write when it continues what waits or the host gives space for a new block.
+    bool collect(OpenDosFile& file, std::span<const std::byte> data);
+    // Writes out the waiting bytes (of any file, or of this one only); a file whose bytes the
+    // host refused is remembered, and its next write or close fails.
+    void write_out();
+    void write_out(HostFileId id);
+    bool lost_write(HostFileId id);
     std::optional<FoundEntry> entry_at(const FindCursor& cursor, const Drive& drive,
                                        const std::filesystem::path& folder,
                                        const FolderSlots& slots, uint32_t position);
@@ -171,6 +179,8 @@ class DosMachine final : public TaskObserver {
     AttributeStore attributes_;
     FaultPlan faults_;
     ContentVersions versions_;
+    WriteBehind behind_;
+    std::vector<HostFileId> lost_writes_;
     std::map<TaskId, DosTaskState> tasks_;
     CriticalErrorHandler critical_handler_;
     std::vector<CriticalErrorRecord> critical_log_;

@@ -101,6 +101,7 @@ std::optional<FoundEntry> DosMachine::entry_at(const FindCursor& cursor, const D
 }
 
 DosResult<FindResult> DosMachine::search(FindCursor cursor, DirectoryIndex::Reread reread) {
+    write_out();
     const fs::path* folder = index_.folder_of(cursor.folder_id);
     DosResult<Drive*> drive = ready_drive(cursor.drive);
     if (!folder || !drive.ok()) {

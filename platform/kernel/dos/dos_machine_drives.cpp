@@ -41,6 +41,7 @@ DosResult<DiskFree> DosMachine::disk_free(int drive_number) {
     if (!drive.ok()) {
         return drive.error();
     }
+    write_out();
     std::optional<DiskFree> free =
         drive.value()->disk ? drive.value()->disk->free() : host_disk_free(drive.value()->root());
     if (!free) {

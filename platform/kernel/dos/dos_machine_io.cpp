@@ -27,6 +27,7 @@ DosResult<uint32_t> DosMachine::read(int handle, std::span<std::byte> buffer) {
     if (!file->can_read()) {
         return DosError::AccessDenied;
     }
+    write_out(file->id);
     auto fault = faults_.fault(FaultKind::Read, file->dos_path);
     if (!buffer.empty() && reaches(fault, file->position, buffer.size())) {
         return fault->error;
@@ -103,6 +104,17 @@ DosResult<uint32_t> DosMachine::write(int handle, std::span<const std::byte> dat
     // The file's size matters only where free space is counted (a simulated disk, a planned
     // full disk) and for a cut; an ordinary write costs no status call.
     bool counts_space = drive->disk || faults_.disk_budget(drive->settings.letter);
+    // Where free space is counted, writes go straight to the host, which keeps the count.
+    if (data.empty() || counts_space ||
+        !behind_.continues(file->id, file->position, data.size())) {
+        write_out();
+    }
+    if (lost_write(file->id)) {
+        return DosError::WriteFault;
+    }
+    if (!counts_space && collect(*file, data)) {
+        return static_cast<uint32_t>(data.size());
+    }
     uint64_t size = counts_space || data.empty() ? host_file_size(file->host.fd()) : 0;
     versions_.changed(file->id);
     if (data.empty()) {
@@ -138,6 +150,44 @@ DosResult<uint32_t> DosMachine::write(int handle, std::span<const std::byte> dat
     return static_cast<uint32_t>(done);
 }
 
+bool DosMachine::collect(OpenDosFile& file, std::span<const std::byte> data) {
+    if (data.empty() || data.size() >= WriteBehind::block_size ||
+        file.position + data.size() > max_dos_offset) {
+        return false;
+    }
+    if (!behind_.holds(file.id) && !behind_.begin(file.host.fd(), file.id, file.position)) {
+        return false;
+    }
+    versions_.changed(file.id);
+    behind_.append(data);
+    file.position += data.size();
+    file.written = true;
+    attributes_.add(file.host_path.native(), attr_archive);
+    return true;
+}
+
+void DosMachine::write_out() {
+    HostFileId id = behind_.file();
+    if (!behind_.flush()) {
+        lost_writes_.push_back(id);
+    }
+}
+
+void DosMachine::write_out(HostFileId id) {
+    if (behind_.holds(id)) {
+        write_out();
+    }
+}
+
+bool DosMachine::lost_write(HostFileId id) {
+    auto it = std::find(lost_writes_.begin(), lost_writes_.end(), id);
+    if (it == lost_writes_.end()) {
+        return false;
+    }
+    lost_writes_.erase(it);
+    return true;
+}
+
 DosResult<uint32_t> DosMachine::seek(int handle, int32_t offset, SeekOrigin origin) {
     OpenDosFile* file = open_file(handle);
     if (!file) {
@@ -155,6 +205,7 @@ DosResult<uint32_t> DosMachine::seek(int handle, int32_t offset, SeekOrigin orig
             base = static_cast<int64_t>(file->position);
             break;
         case SeekOrigin::End:
+            write_out(file->id);
             base = static_cast<int64_t>(host_file_size(file->host.fd()));
             break;
     }
@@ -171,6 +222,7 @@ DosResult<uint32_t> DosMachine::file_length(int handle) {
     if (!file) {
         return DosError::InvalidHandle;
     }
+    write_out(file->id);
     return static_cast<uint32_t>(std::min(max_dos_offset, host_file_size(file->host.fd())));
 }
 
@@ -182,12 +234,15 @@ void DosMachine::finish_file(OpenDosFile& file) {
 }
 
 DosError DosMachine::close(int handle) {
-    std::optional<OpenDosFile> file = state().files.remove(handle);
-    if (!file) {
+    OpenDosFile* open = open_file(handle);
+    if (!open) {
         return DosError::InvalidHandle;
     }
+    write_out(open->id);
+    bool lost = lost_write(open->id);
+    std::optional<OpenDosFile> file = state().files.remove(handle);
     finish_file(*file);
-    return DosError::None;
+    return lost ? DosError::WriteFault : DosError::None;
 }
 
 DosResult<DosStamp> DosMachine::file_stamp(int handle) {
@@ -195,6 +250,7 @@ DosResult<DosStamp> DosMachine::file_stamp(int handle) {
     if (!file) {
         return DosError::InvalidHandle;
     }
+    write_out(file->id);
     if (file->stamp) {
         return *file->stamp;
     }
@@ -207,6 +263,7 @@ DosError DosMachine::set_file_stamp(int handle, DosStamp stamp) {
     if (!file) {
         return DosError::InvalidHandle;
     }
+    write_out(file->id);
     file->stamp = stamp;
     return set_host_stamp(file->host_path, stamp) ? DosError::None : DosError::AccessDenied;
 }

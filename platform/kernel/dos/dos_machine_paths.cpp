@@ -54,6 +54,8 @@ fs::path DosMachine::Located::host() const {
 }
 
 DosResult<DosMachine::Located> DosMachine::locate(std::string_view text, Wildcards wildcards) {
+    // What goes by a path may look at any file's contents, size or time stamp.
+    write_out();
     DosResult<DosPath> path = resolve(text, wildcards);
     if (!path.ok()) {
         return path.error();
