@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "gdi/api/gdi_access.h"
 #include "gdi/dib/dib_colors.h"
@@ -19,6 +20,24 @@ namespace {
 Bitmap* unselected_bitmap(HBITMAP bitmap) {
     Bitmap* found = find_object<Bitmap>(bitmap.value(), HandleType::Bitmap);
     return found && !found->selected() ? found : nullptr;
+}
+
+// The picture's rows a block transfer reads when it maps `height` destination rows onto the
+// source rows from `top` (`source_height` of them, a negative count measuring upwards), as the
+// transfer's stretching does: source offset floor(d × source size / destination size).
+std::vector<bool> sampled_rows(int32_t picture_height, int32_t top, int32_t source_height,
+                               int32_t height) {
+    std::vector<bool> rows(size_t(std::max(picture_height, 0)), false);
+    int64_t start = source_height >= 0 ? top : int64_t(top) + source_height;
+    int64_t size = std::abs(int64_t(source_height));
+    int64_t destination = std::abs(int64_t(height));
+    for (int64_t d = 0; d < destination; ++d) {
+        int64_t row = start + d * size / destination;
+        if (row >= 0 && row < picture_height) {
+            rows[size_t(row)] = true;
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -110,10 +129,14 @@ int StretchDIBits(HDC hdc, int x, int y, int width, int height, int source_x, in
         return 0;
     }
     PixelFormat format = dc->target().surface->format();
-    DecodedDib decoded = decode_dib(
-        *layout, DibColors(*layout, format, dc->palette().palette(), dc->hardware()), format);
     // Bottom-up DIBs measure the source rectangle from their bottom row.
     int32_t top = layout->top_down ? source_y : layout->height - source_y - source_height;
+    // A picture shrunk on its way (a screen saver stretching one picture to every size) is read
+    // at one source row per destination row: only those rows are decoded.
+    std::vector<bool> rows = sampled_rows(layout->height, top, source_height, height);
+    DecodedDib decoded =
+        decode_dib(*layout, DibColors(*layout, format, dc->palette().palette(), dc->hardware()),
+                   format, &rows);
     ConversionColors unused{};
     PixelConversion identity(format, format, unused, dc->hardware());
     BlockSource source{

@@ -59,7 +59,8 @@ void DibRowDecoder::decode(size_t memory_row, std::span<uint32_t> out) const {
     }
 }
 
-DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFormat target) {
+DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFormat target,
+                      const std::vector<bool>* rows) {
     DecodedDib decoded{Surface(layout.width, layout.height, target), {}};
     auto readable = int32_t(layout.readable_rows);
     decoded.readable = layout.top_down
@@ -67,7 +68,10 @@ DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFor
                            : Rect{0, layout.height - readable, layout.width, layout.height};
     DibRowDecoder decoder(layout, colors);
     for (int32_t y = decoded.readable.top; y < decoded.readable.bottom; ++y) {
-        decoder.decode(layout.memory_row_of(y), decoded.surface.row(y).first(size_t(layout.width)));
+        if (!rows || (*rows)[size_t(y)]) {
+            decoder.decode(layout.memory_row_of(y),
+                           decoded.surface.row(y).first(size_t(layout.width)));
+        }
     }
     return decoded;
 }

@@ -47,6 +47,8 @@ struct DecodedDib {
     Surface surface;
     Rect readable;
 };
-DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFormat target);
+// With `rows`, only the picture's rows (top row 0) it marks are decoded; the others stay 0.
+DecodedDib decode_dib(const DibLayout& layout, const DibColors& colors, PixelFormat target,
+                      const std::vector<bool>* rows = nullptr);
 
 }  // namespace platform::gdi
