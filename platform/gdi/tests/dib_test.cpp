@@ -172,5 +172,28 @@ TEST_F(DibTest, StretchDIBitsUsesTheTableColoursAndTheClip) {
               (Picture{"bbr..", "bbr..", "rrb..", "rrb.."}));
 }
 
+// A shrinking stretch reads one source row per destination row, floor(d × source / destination)
+// from the rectangle's top: rows 0, 2, 4 of six; of the lower four (bottom-up, source_y 0) rows 2
+// and 4 of the picture, and the same mirrored.
+TEST_F(DibTest, StretchDIBitsShrinksByReadingEverySampledRow) {
+    // 1×6 at 8 bits, bottom-up: from the top red, white, blue, black, red, white.
+    Dib dib(1, 6, 8, {quad(255, 0, 0), quad(255, 255, 255), quad(0, 0, 255), quad(0, 0, 0)},
+            {1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+    SetStretchBltMode(hdc, COLORONCOLOR);
+    struct Case {
+        int y, height, source_height;
+        Picture expected;  // the destination's rows, top first
+    };
+    for (const Case& c :
+         {Case{0, 3, 6, {"r", "b", "r"}}, Case{0, 2, 4, {"b", "r"}}, Case{2, -2, 4, {"r", "b"}}}) {
+        PatBlt(hdc, 0, 0, 4, 4, BLACKNESS);
+        StretchDIBits(hdc, 0, c.y, 1, c.height, 0, 0, 1, c.source_height, dib.pixels.data(),
+                      dib.header(), DIB_RGB_COLORS, SRCCOPY);
+        int top = c.height > 0 ? c.y : c.y + c.height;
+        EXPECT_EQ(shown(screen().surface(), {0, top, 1, std::abs(c.height)}), c.expected)
+            << c.height << " rows from " << c.source_height;
+    }
+}
+
 }  // namespace
 }  // namespace platform::gdi::testing
