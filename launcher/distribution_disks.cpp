@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "ext/lzexpand/szdd_format.h"
+#include "launcher/host_file_bytes.h"
 #include "launcher/session_setup.h"
 #include "szdd_encoder.h"
 
@@ -40,15 +41,6 @@ bool is_shipped(const fs::path& file) {
            std::find(std::begin(not_shipped), std::end(not_shipped), name) == std::end(not_shipped);
 }
 
-std::optional<std::vector<uint8_t>> read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::vector<uint8_t>{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-}
-
 bool write_file(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -67,7 +59,7 @@ std::optional<std::vector<DiskFile>> compressed_package(const fs::path& package_
     std::sort(sources.begin(), sources.end());
     std::vector<DiskFile> files;
     for (const fs::path& source : sources) {
-        std::optional<std::vector<uint8_t>> data = read_file(source);
+        std::optional<std::vector<uint8_t>> data = read_host_file(source);
         if (!data) {
             std::fprintf(stderr, "velora: cannot read %s\n", source.c_str());
             return std::nullopt;
@@ -181,7 +173,7 @@ bool prepare_out_dir(const fs::path& out_dir) {
 
 int build_distribution_disks(const DiskPlan& plan) {
     fs::path installer = plan.package_dir / "INSTALL.EXE";
-    std::optional<std::vector<uint8_t>> install_bytes = read_file(installer);
+    std::optional<std::vector<uint8_t>> install_bytes = read_host_file(installer);
     if (!install_bytes) {
         std::fprintf(stderr, "velora: %s is missing; build the package first\n", installer.c_str());
         return 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ext/lzexpand/szdd_format.h"
+#include "launcher/host_file_bytes.h"
 #include "szdd_encoder.h"
 
 namespace launcher {
@@ -16,19 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::lz::HeaderKind;
 using platform::lz::SzddHeader;
-
-std::optional<std::vector<uint8_t>> read_whole(const fs::path& path) {
-    std::error_code failure;
-    if (!fs::is_regular_file(path, failure)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return data;
-}
 
 // Writes the new file beside its final name and renames it into place, so that a failed write
 // leaves nothing half written under that name.
@@ -81,7 +69,7 @@ bool refuse_existing(const fs::path& output) {
 }
 
 bool compress_one(const fs::path& input) {
-    std::optional<std::vector<uint8_t>> data = read_whole(input);
+    std::optional<std::vector<uint8_t>> data = read_host_file(input);
     if (!data) {
         std::fprintf(stderr, "velora: cannot read %s\n", input.c_str());
         return false;
