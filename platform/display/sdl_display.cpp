@@ -16,7 +16,6 @@ std::optional<std::string> SdlDisplay::open(int scale, WindowMode mode) {
     if (!window_) {
         return error;
     }
-    changes_ = {};
     // With a screen to show them on, message boxes are windows the user answers.
     session_.service<MessageBoxes>().set_presenter(present_in_window);
     return std::nullopt;
@@ -27,8 +26,7 @@ void SdlDisplay::present() {
         return;
     }
     gdi::Screen& screen = session_.service<gdi::Screen>();
-    const gdi::Surface& surface = screen.surface();
-    window_->show(surface, screen.palette(), changes_.take(surface, screen.palette()));
+    window_->show(screen.surface(), screen.palette());
 }
 
 bool SdlDisplay::pump_input() {

@@ -42,7 +42,6 @@ class SdlDisplay {
   private:
     Session& session_;
     std::unique_ptr<SdlWindow> window_;
-    ScreenChanges changes_;
     std::chrono::steady_clock::time_point last_present_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -17,17 +18,9 @@ namespace platform::display {
 
 struct SdlWindow::Sdl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    bool keeps_pixels = false;  // the renderer draws on what it presented last
+    PixelEncoding encoding;  // of the window's pixels
 
     ~Sdl() {
-        if (texture) {
-            SDL_DestroyTexture(texture);
-        }
-        if (renderer) {
-            SDL_DestroyRenderer(renderer);
-        }
         if (window) {
             SDL_DestroyWindow(window);
         }
@@ -46,11 +39,6 @@ std::optional<UINT> button_message(uint8_t button, bool down) {
         default:
             return std::nullopt;
     }
-}
-
-// A colour as the texture (SDL_PIXELFORMAT_RGB888) holds it.
-uint32_t texture_pixel(gdi::Rgb color) {
-    return uint32_t(color.red) << 16 | uint32_t(color.green) << 8 | color.blue;
 }
 
 bool is_set(const char* name) {
@@ -83,25 +71,23 @@ std::string no_display_reason() {
     return std::string("no display: ") + SDL_GetError();
 }
 
-// The screen is drawn by the CPU into the window's own pixels, which the X server takes from
-// shared memory; a GPU renderer gains nothing at these sizes and, where only a software OpenGL
-// exists (a virtual X server), costs a core and a pile of threads. SDL_RENDER_DRIVER in the
-// environment still chooses another.
-void choose_renderer() {
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+constexpr size_t most_pending_parts = 256;
+
+// How a window surface's pixels hold a colour; none for formats this window cannot draw in (a
+// palette of the X server's own).
+std::optional<PixelEncoding> encoding_of(const SDL_PixelFormat& format) {
+    if (SDL_ISPIXELFORMAT_INDEXED(format.format) || format.BytesPerPixel < 2 ||
+        format.BytesPerPixel > 4) {
+        return std::nullopt;
+    }
+    return PixelEncoding{format.BytesPerPixel, format.Rshift, format.Gshift, format.Bshift,
+                         format.Rloss,         format.Gloss,  format.Bloss,  format.Amask};
 }
 
 }  // namespace
 
 SdlWindow::SdlWindow(int width, int height, int scale, WindowMode mode)
-    : width_(width),
-      height_(height),
-      scale_(scale),
-      mode_(mode),
-      pending_(size_t(width) * size_t(height), 0),
-      pending_rows_(size_t(height), 0) {}
+    : width_(width), height_(height), scale_(scale), mode_(mode) {}
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int scale, WindowMode mode,
                                            std::string& error) {
@@ -143,27 +129,24 @@ void SdlWindow::wake() {
     }
 }
 
-void SdlWindow::show(const gdi::Surface& screen, const gdi::HardwarePalette& palette,
-                     std::span<const RowSpan> rows) {
-    if (screen.width() != width_ || screen.height() != height_ || rows.empty()) {
+void SdlWindow::show(const gdi::Surface& screen, const gdi::HardwarePalette& palette) {
+    if (screen.width() != width_ || screen.height() != height_) {
         return;
-    }
-    const bool true_color = screen.format() == gdi::PixelFormat::TrueColor;
-    std::array<uint32_t, 256> colors{};
-    if (!true_color) {
-        std::ranges::transform(value_colors(screen.format(), palette), colors.begin(),
-                               texture_pixel);
     }
     {
         std::lock_guard lock(mutex_);
-        for (const RowSpan& span : rows) {
-            for (int32_t y = span.first; y < span.first + span.count; ++y) {
-                uint32_t* out = &pending_[size_t(y) * size_t(width_)];
-                for (uint32_t value : screen.row(y)) {
-                    *out++ = true_color ? texture_pixel(gdi::Rgb::of(value)) : colors[value & 0xFF];
-                }
+        const std::vector<gdi::Rect> changed = shown_.take(screen, palette);
+        if (changed.empty()) {
+            return;
+        }
+        pending_.insert(pending_.end(), changed.begin(), changed.end());
+        // A window thread that falls behind draws one rectangle holding them all.
+        if (pending_.size() > most_pending_parts) {
+            gdi::Rect all = pending_.front();
+            for (const gdi::Rect& part : pending_) {
+                all = all.united(part);
             }
-            std::fill_n(pending_rows_.begin() + span.first, span.count, 1);
+            pending_ = {all};
         }
     }
     wake();
@@ -198,7 +181,9 @@ std::optional<std::string> SdlWindow::screenshot(const std::filesystem::path& pa
 bool SdlWindow::create(std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     choose_video_driver();
-    choose_renderer();
+    // The window's pixels are the X server's shared memory, drawn into directly: a frame costs
+    // one pass over what changed, and no renderer (nor its threads) is started.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = no_display_reason();
         SDL_Quit();
@@ -216,22 +201,22 @@ bool SdlWindow::create(std::string& error) {
         sdl_->window = SDL_CreateWindow("Velora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width_ * scale_, height_ * scale_, 0);
     }
-    if (sdl_->window) {
-        sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
-    }
-    if (sdl_->renderer) {
-        sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGB888,
-                                          SDL_TEXTUREACCESS_STREAMING, width_, height_);
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(sdl_->renderer, &info);
-        sdl_->keeps_pixels = info.name && std::string_view(info.name) == "software";
+    SDL_Surface* surface = sdl_->window ? SDL_GetWindowSurface(sdl_->window) : nullptr;
+    std::optional<PixelEncoding> encoding;
+    if (surface) {
+        encoding = encoding_of(*surface->format);
+        if (!encoding) {
+            SDL_SetError("the display's pixel format %s has no room for the screen's colours",
+                         SDL_GetPixelFormatName(surface->format->format));
+        }
     }
     wake_event_ = SDL_RegisterEvents(1);
-    if (!sdl_->texture || wake_event_ == uint32_t(-1)) {
+    if (!encoding || wake_event_ == uint32_t(-1)) {
         error = SDL_GetError();
         sdl_.reset();
         return false;
     }
+    sdl_->encoding = *encoding;
     return true;
 }
 
@@ -278,68 +263,61 @@ void SdlWindow::run() {
     sdl_.reset();
 }
 
-// Copies the rows handed over since the last time into the texture, which is in the window's own
-// pixel format so that drawing it needs no conversion; the band of rows that holds them, if any.
-std::optional<RowSpan> SdlWindow::upload_pending_rows() {
-    std::optional<RowSpan> band;
+std::vector<gdi::Rect> SdlWindow::draw_pending(bool redraw_all, const WindowPixels& pixels) {
     std::lock_guard lock(mutex_);
-    for (int32_t y = 0; y < height_;) {
-        if (!pending_rows_[size_t(y)]) {
-            ++y;
-            continue;
-        }
-        int32_t end = y;
-        while (end < height_ && pending_rows_[size_t(end)]) {
-            pending_rows_[size_t(end++)] = 0;
-        }
-        const SDL_Rect rows{0, y, width_, end - y};
-        void* texture_pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(sdl_->texture, &rows, &texture_pixels, &pitch) == 0) {
-            for (int32_t row = y; row < end; ++row) {
-                std::copy_n(&pending_[size_t(row) * size_t(width_)], width_,
-                            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texture_pixels) +
-                                                        ptrdiff_t(row - y) * pitch));
-            }
-            SDL_UnlockTexture(sdl_->texture);
-        }
-        band = RowSpan{band ? band->first : y, end - (band ? band->first : y)};
-        y = end;
+    std::vector<gdi::Rect> parts = std::exchange(pending_, {});
+    if (shown_.width() != width_ || shown_.height() != height_) {
+        return {};  // nothing handed over yet
     }
-    return band;
+    if (redraw_all) {
+        parts = {{0, 0, width_, height_}};
+    }
+    std::vector<gdi::Rect> drawn;
+    for (const gdi::Rect& part : parts) {
+        const gdi::Rect window_rect = draw_screen_part(shown_, placement_, part, pixels);
+        if (!window_rect.empty()) {
+            drawn.push_back(window_rect);
+        }
+    }
+    return drawn;
 }
 
-// Draws the window when something changed: the software renderer keeps what it drew, so where
-// the screen is shown at a whole scale only the band of changed rows is drawn again. A
-// screenshot reads the pixels before they are presented, while the renderer still holds exactly
-// what is then shown.
+// Draws what changed into the window's pixels and hands just those rectangles to the display.
+// A window uncovered, resized or drawn for the first time is drawn whole, its bars black.
 void SdlWindow::present(bool redraw_all, const std::optional<std::filesystem::path>& shot) {
-    const std::optional<RowSpan> band = upload_pending_rows();
-    if (!band && !redraw_all && !shot) {
-        return;
-    }
-    const ScreenArea area = shown_area();
-    const int scale = area.height / height_;
-    const bool whole_scale = area.width == width_ * scale && area.height == height_ * scale;
-    if (band && !redraw_all && whole_scale && sdl_->keeps_pixels) {
-        const SDL_Rect from{0, band->first, width_, band->count};
-        const SDL_Rect to{area.left, area.top + band->first * scale, area.width,
-                          band->count * scale};
-        SDL_RenderCopy(sdl_->renderer, sdl_->texture, &from, &to);
-    } else {
-        SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_->renderer);
-        const SDL_Rect shown{area.left, area.top, area.width, area.height};
-        SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &shown);
+    SDL_Surface* surface = SDL_GetWindowSurface(sdl_->window);
+    if (surface) {
+        const ScreenArea area = fit_screen(width_, height_, surface->w, surface->h);
+        if (area != placement_.area()) {
+            placement_ = ScreenPlacement(width_, height_, area);
+            redraw_all = true;
+        }
+        if (redraw_all) {
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        }
+        const std::vector<gdi::Rect> drawn =
+            draw_pending(redraw_all, {static_cast<uint8_t*>(surface->pixels), surface->pitch,
+                                      surface->w, surface->h, sdl_->encoding});
+        if (redraw_all) {
+            SDL_UpdateWindowSurface(sdl_->window);
+        } else if (!drawn.empty()) {
+            std::vector<SDL_Rect> rects;
+            for (const gdi::Rect& rect : drawn) {
+                rects.push_back({rect.left, rect.top, rect.width(), rect.height()});
+            }
+            SDL_UpdateWindowSurfaceRects(sdl_->window, rects.data(), int(rects.size()));
+        }
     }
     if (shot) {
-        std::optional<std::string> result = save_pixels(*shot);
-        std::lock_guard lock(mutex_);
-        screenshot_result_ = result;
-        screenshot_done_ = true;
-    }
-    SDL_RenderPresent(sdl_->renderer);
-    if (shot) {
+        std::optional<std::string> result =
+            surface ? save_pixels(*shot)
+                    : std::optional<std::string>(std::string("cannot read the window: ") +
+                                                 SDL_GetError());
+        {
+            std::lock_guard lock(mutex_);
+            screenshot_result_ = result;
+            screenshot_done_ = true;
+        }
         changed_.notify_all();
     }
 }
@@ -347,24 +325,26 @@ void SdlWindow::present(bool redraw_all, const std::optional<std::filesystem::pa
 ScreenArea SdlWindow::shown_area() const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(sdl_->renderer, &width, &height);
+    SDL_GetWindowSize(sdl_->window, &width, &height);
     return fit_screen(width_, height_, width, height);
 }
 
-// The whole window as rendered, the letterbox bars of a full-screen window included.
+// The whole window as shown, the bars of a full-screen window included.
 std::optional<std::string> SdlWindow::save_pixels(const std::filesystem::path& path) {
-    Frame window{0, 0, {}};
-    if (SDL_GetRendererOutputSize(sdl_->renderer, &window.width, &window.height) != 0) {
-        return std::string("cannot measure the window: ") + SDL_GetError();
-    }
-    std::vector<uint8_t> pixels(size_t(window.width) * size_t(window.height) * 3);
-    if (SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(),
-                             window.width * 3) != 0) {
-        return std::string("cannot read the window: ") + SDL_GetError();
-    }
-    window.pixels.reserve(pixels.size() / 3);
-    for (size_t i = 0; i < pixels.size(); i += 3) {
-        window.pixels.push_back({pixels[i], pixels[i + 1], pixels[i + 2]});
+    const SDL_Surface* surface = SDL_GetWindowSurface(sdl_->window);
+    Frame window{surface->w, surface->h, {}};
+    window.pixels.reserve(size_t(window.width) * size_t(window.height));
+    const int bytes = surface->format->BytesPerPixel;
+    for (int y = 0; y < window.height; ++y) {
+        const uint8_t* in =
+            static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch;
+        for (int x = 0; x < window.width; ++x, in += bytes) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, in, size_t(bytes));
+            gdi::Rgb color;
+            SDL_GetRGB(pixel, surface->format, &color.red, &color.green, &color.blue);
+            window.pixels.push_back(color);
+        }
     }
     return write_png(window, path);
 }

@@ -1,6 +1,7 @@
 // A real window showing frames, run by its own thread: the thread owns the SDL window, sleeps
-// until input, a new frame or a window event arrives, and then shows only the rows that changed.
-// Giving it a frame only copies those rows, so drawing never waits for presentation.
+// until input, a new frame or a window event arrives, and then draws only what changed straight
+// into the window's own pixels. Giving it a frame only copies the pixels that changed, so drawing
+// never waits for presentation.
 #pragma once
 
 #include <atomic>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +19,8 @@
 #include "display/frame.h"
 #include "display/screen_area.h"
 #include "display/screen_changes.h"
+#include "display/window_pixels.h"
+#include "gdi/core/geometry.h"
 #include "win16/geometry.h"
 #include "win16/types.h"
 
@@ -51,10 +53,9 @@ class SdlWindow {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Shows the given rows of the screen through the palette; the rest of the window keeps what
-    // it showed.
-    void show(const gdi::Surface& screen, const gdi::HardwarePalette& palette,
-              std::span<const RowSpan> rows);
+    // Shows what changed on the screen since the last call, through the palette; the rest of
+    // the window keeps what it showed.
+    void show(const gdi::Surface& screen, const gdi::HardwarePalette& palette);
     std::vector<WindowInput> take_input();
     // Returns when input arrived, the window was closed, or the time is up.
     void wait_for_input(std::chrono::milliseconds timeout);
@@ -70,7 +71,8 @@ class SdlWindow {
     bool create(std::string& error);
     void wake();
     void present(bool redraw_all, const std::optional<std::filesystem::path>& shot);
-    std::optional<RowSpan> upload_pending_rows();
+    // Draws what is pending into the window's pixels; the window rectangles drawn.
+    std::vector<gdi::Rect> draw_pending(bool redraw_all, const WindowPixels& pixels);
     std::optional<std::string> save_pixels(const std::filesystem::path& path);
     ScreenArea shown_area() const;
     // True when the window must be drawn again (it was uncovered or resized).
@@ -86,10 +88,9 @@ class SdlWindow {
     std::condition_variable changed_;
     enum class State : uint8_t { Starting, Running, Failed, Stopping } state_ = State::Starting;
     std::string failure_;
-    // The newest rows handed over, as 0x00RRGGBB (the texture's format), and which of them
-    // are not yet shown.
-    std::vector<uint32_t> pending_;
-    std::vector<uint8_t> pending_rows_;
+    // The newest screen handed over, and the parts of it not yet drawn.
+    ScreenChanges shown_;
+    std::vector<gdi::Rect> pending_;
     std::vector<WindowInput> input_;
     bool closed_ = false;
     std::optional<std::filesystem::path> screenshot_path_;
@@ -102,6 +103,7 @@ class SdlWindow {
     // Used by the window's thread only.
     bool pointer_entering_ = false;
     std::map<int32_t, bool> keypad_digits_;  // keypad keys down: whether they typed digits
+    ScreenPlacement placement_;
     struct Sdl;
     std::unique_ptr<Sdl> sdl_;
     std::thread thread_;

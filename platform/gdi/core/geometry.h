@@ -29,6 +29,11 @@ struct Rect {
         return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
                 std::min(bottom, other.bottom)};
     }
+    // The smallest box holding both (of boxes that are not empty).
+    Rect united(const Rect& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
     Rect offset(int32_t dx, int32_t dy) const {
         return {left + dx, top + dy, right + dx, bottom + dy};
     }

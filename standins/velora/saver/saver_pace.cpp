@@ -18,6 +18,10 @@ uint64_t CallPace::slot(uint64_t call) const {
     return start_ + call * 1000 / calls_per_second_;
 }
 
+uint64_t CallPace::batch_start(uint64_t tick) const {
+    return start_ + (tick - start_) / batch_ms * batch_ms;
+}
+
 // A call later than one interval past its slot comes from a module slower than the pace: the
 // schedule starts again at it, so the module is not held and earns no burst of quick calls.
 uint64_t CallPace::due(uint64_t now) {
@@ -27,7 +31,7 @@ uint64_t CallPace::due(uint64_t now) {
         start_ = now;
         calls_ = 0;
     }
-    return std::max(slot(calls_++), now);
+    return std::max(batch_start(slot(calls_++)), now);
 }
 
 }  // namespace velora_host

@@ -14,6 +14,10 @@ namespace velora_host {
 // seconds, and three worms make about a hundred steps a second, a step or two per frame shown.
 inline constexpr uint32_t default_calls_per_second = 400;
 inline constexpr uint32_t most_calls_per_second = 10000;
+// Calls due within one frame of the window (about 60 a second) run one after another at the
+// start of that frame: the window shows them together anyway, and the host then wakes once a
+// frame instead of once a call, which costs far less of a core.
+inline constexpr uint64_t batch_ms = 16;
 // The host's own key in WIN.INI's section of the screen savers.
 inline constexpr const char* pace_section = "Idle Visions";
 inline constexpr const char* pace_key = "Host Calls Per Second";
@@ -21,8 +25,9 @@ inline constexpr const char* pace_key = "Host Calls Per Second";
 // The rate WIN.INI sets; the default where the key is missing, 0 or beyond the most.
 uint32_t configured_calls_per_second();
 
-// The schedule of the calls: each call is due one interval after the one before, counted from
-// where a run of paced calls started, so the rate holds on average however the ticks round.
+// The schedule of the calls: each call has its slot one interval after the one before, counted
+// from where a run of paced calls started, so the rate holds on average however the ticks round;
+// a call is due at the start of the batch that holds its slot.
 class CallPace {
   public:
     explicit CallPace(uint32_t calls_per_second);
@@ -32,6 +37,7 @@ class CallPace {
 
   private:
     uint64_t slot(uint64_t call) const;
+    uint64_t batch_start(uint64_t tick) const;
 
     uint32_t calls_per_second_;
     uint64_t start_ = 0;

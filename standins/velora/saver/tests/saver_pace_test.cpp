@@ -29,7 +29,7 @@ class SaverPaceTest : public testing::SaverHostTest,
     }
 };
 
-TEST_P(SaverPaceTest, SpacesTheCallsAtTheRateUnlessTheModuleIsSlower) {
+TEST_P(SaverPaceTest, RunsTheCallsAtTheRateFrameByFrameUnlessTheModuleIsSlower) {
     const PaceCase& pace = GetParam();
     auto& clock = session().service<platform::SessionClock>();
     clock.set_ticks(1000);
@@ -59,11 +59,14 @@ TEST_P(SaverPaceTest, SpacesTheCallsAtTheRateUnlessTheModuleIsSlower) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rates, SaverPaceTest,
-    ::testing::Values(PaceCase{"TenAMillisecondApart", 100, 0, {0, 10, 20, 30, 40}},
-                      PaceCase{"FractionsOfAMillisecondAddUp", 400, 0, {0, 2, 5, 7, 10, 12}},
-                      PaceCase{"AModuleSlowerThanThePaceIsNeverHeld", 100, 30, {0, 30, 60, 90}},
-                      PaceCase{"AModuleJustFasterIsHeldToThePace", 100, 7, {0, 10, 20, 30}},
-                      PaceCase{"SeveralCallsAMillisecondAtHighRates", 4000, 0, {0, 0, 0, 0, 1}}),
+    ::testing::Values(
+        PaceCase{"CallsDueInOneFrameRunTogether", 100, 0, {0, 0, 16, 16, 32}},
+        PaceCase{"FractionsOfAMillisecondAddUpFrameByFrame",
+                 400,
+                 0,
+                 {0, 0, 0, 0, 0, 0, 0, 16, 16, 16, 16, 16, 16, 32}},
+        PaceCase{"AModuleSlowerThanThePaceIsNeverHeld", 100, 30, {0, 30, 60, 90}},
+        PaceCase{"AModuleJustFasterIsHeldToThePaceOnAverage", 100, 7, {0, 7, 16, 23, 32, 48}}),
     [](const ::testing::TestParamInfo<PaceCase>& each) { return each.param.name; });
 
 struct SettingCase {
