@@ -4,6 +4,7 @@
 
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
+#include "package_session.h"
 #include "saver_exports.h"
 #include "testing/session_fixture.h"
 #include "win16.h"
@@ -14,17 +15,9 @@ BOOL always_go_on() {
     return TRUE;
 }
 
-platform::SessionConfig package_session(const platform::testing::TempFolder& folder) {
-    platform::SessionConfig config;
-    config.drives.push_back({'C', folder.path(), platform::DriveType::Fixed});
-    config.state_dir = folder.path();
-    config.package_dir = VELORA_PACKAGE_DIR;
-    return config;
-}
-
 void FadeFullDissolve640x480(benchmark::State& state) {
     platform::testing::TempFolder folder;
-    platform::Session session(package_session(folder));
+    platform::Session session(package_session_config(folder.path(), platform::ClockMode::Virtual));
     HINSTANCE fade = LoadLibrary("Z:\\FADE.SAV");
     auto draw = reinterpret_cast<SAVERDRAWPROC>(GetProcAddress(fade, "SAVERDRAW"));
     if (!draw) {

@@ -9,6 +9,7 @@
 
 #include "kernel/core/session.h"
 #include "kernel/core/session_clock.h"
+#include "package_session.h"
 #include "saver_exports.h"
 #include "testing/session_fixture.h"
 #include "win16.h"
@@ -31,17 +32,9 @@ BOOL one_millisecond_a_call() {
     return TRUE;
 }
 
-platform::SessionConfig package_session(const platform::testing::TempFolder& folder) {
-    platform::SessionConfig config;
-    config.drives.push_back({'C', folder.path(), platform::DriveType::Fixed});
-    config.state_dir = folder.path();
-    config.package_dir = VELORA_PACKAGE_DIR;
-    return config;
-}
-
 void TenVirtualSeconds(benchmark::State& state, const std::string& file) {
     platform::testing::TempFolder folder;
-    platform::Session session(package_session(folder));
+    platform::Session session(package_session_config(folder.path(), platform::ClockMode::Virtual));
     HINSTANCE module = LoadLibrary(("Z:\\" + file).c_str());
     auto draw = reinterpret_cast<SAVERDRAWPROC>(GetProcAddress(module, "SAVERDRAW"));
     if (!draw) {

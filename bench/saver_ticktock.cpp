@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "kernel/core/session.h"
+#include "package_session.h"
 #include "saver_exports.h"
 #include "testing/session_fixture.h"
 #include "win16.h"
@@ -26,18 +27,9 @@ double seconds_of(clockid_t clock) {
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-platform::SessionConfig real_time_session(const platform::testing::TempFolder& folder) {
-    platform::SessionConfig config;
-    config.drives.push_back({'C', folder.path(), platform::DriveType::Fixed});
-    config.state_dir = folder.path();
-    config.package_dir = VELORA_PACKAGE_DIR;
-    config.clock = platform::ClockMode::Real;
-    return config;
-}
-
 void ClockAtItsPaceRealTime(benchmark::State& state) {
     platform::testing::TempFolder folder;
-    platform::Session session(real_time_session(folder));
+    platform::Session session(package_session_config(folder.path(), platform::ClockMode::Real));
     HINSTANCE clock = LoadLibrary("Z:\\TICKTOCK.SAV");
     auto draw = reinterpret_cast<SAVERDRAWPROC>(GetProcAddress(clock, "SAVERDRAW"));
     if (!draw) {
